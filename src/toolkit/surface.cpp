@@ -1,0 +1,67 @@
+#include "toolkit/surface.h"
+
+namespace ziru {
+
+void Surface::BackColor(Rgb c) {
+    back_ = c;
+    ++revision_;
+}
+
+void Surface::Cls() {
+    ops_.clear();
+    x_ = 0;
+    y_ = 0;
+    ++revision_;
+}
+
+void Surface::Resize(double width, double height) {
+    width_ = width;
+    height_ = height;
+    ++revision_;
+}
+
+void Surface::add(DrawOp op) {
+    ops_.push_back(std::move(op));
+    ++revision_;
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, Rgb color) {
+    if (style_ != kDrawInvisible) {
+        add({DrawOp::Kind::Line, x1, y1, x2, y2, color, style_, {}});
+    }
+    x_ = x2;
+    y_ = y2;
+}
+
+void Surface::PSet(double x, double y, Rgb color) {
+    add({DrawOp::Kind::Point, x, y, x, y, color, kDrawSolid, {}});
+    x_ = x;
+    y_ = y;
+}
+
+void Surface::Print(std::string_view text) {
+    add({DrawOp::Kind::Text, x_, y_, x_, y_, fore_, kDrawSolid, std::string(text)});
+    x_ = 0;
+    y_ += TextHeight(text);
+}
+
+namespace {
+
+// Characters of a UTF-8 text: every byte that does not continue a sequence.
+size_t characterCount(std::string_view text) {
+    size_t n = 0;
+    for (unsigned char c : text) {
+        n += (c & 0xC0) != 0x80;
+    }
+    return n;
+}
+
+}  // namespace
+
+double HeadlessSurface::TextWidth(std::string_view text) const {
+    return kCharWidth * static_cast<double>(characterCount(text));
+}
+
+double HeadlessSurface::TextHeight(std::string_view) const { return kTextHeight; }
+
+}  // namespace ziru
