@@ -54,4 +54,4 @@ void BM_MotorStateAtCurrent(benchmark::State& state) {
 }
 BENCHMARK(BM_MotorStateAtCurrent);
 
-}  // namespace
+} // namespace

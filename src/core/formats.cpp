@@ -12,15 +12,15 @@ namespace {
 
 // One section of a pattern, split into its parts.
 struct Section {
-    std::string prefix, suffix;  // literal texts around the number
-    int intMandatory = 0;        // "0" placeholders before the point: minimum digits
+    std::string prefix, suffix; // literal texts around the number
+    int intMandatory = 0;       // "0" placeholders before the point: minimum digits
     int intPlaceholders = 0;
     bool grouping = false;
-    int decimals = 0;      // placeholders after the point
-    int decMandatory = 0;  // decimals that always show (up to the last "0")
+    int decimals = 0;     // placeholders after the point
+    int decMandatory = 0; // decimals that always show (up to the last "0")
     bool scientific = false;
     char expLetter = 'E';
-    bool expPlusSign = false;  // "E+" shows the sign of a positive exponent
+    bool expPlusSign = false; // "E+" shows the sign of a positive exponent
     int expMandatory = 0;
 };
 
@@ -90,7 +90,7 @@ Section parseSection(std::string_view text) {
 
 // The decimal form of a >= 0 to 15 significant digits: a = d.ddd... x 10^exp10.
 struct DecimalForm {
-    std::string digits;  // 15 digits, the first non-zero unless a is 0
+    std::string digits; // 15 digits, the first non-zero unless a is 0
     int exp10 = 0;
 };
 
@@ -139,7 +139,7 @@ std::string stripLeadingZeros(const std::string& s) {
 // integer digits carry no leading zero ("" for zero).
 struct Rounded {
     std::string intDigits, fracDigits;
-    int exponent = 0;  // scientific form only
+    int exponent = 0; // scientific form only
 };
 
 Rounded roundFixed(double a, int decimals) {
@@ -170,7 +170,7 @@ Rounded roundScientific(double a, int intDigits, int decimals) {
     DecimalForm d = decimalForm(a);
     std::string kept = roundDigits(d.digits, significant);
     int exp10 = d.exp10;
-    if (static_cast<int>(kept.size()) > significant) {  // 9.99 -> 10.0
+    if (static_cast<int>(kept.size()) > significant) { // 9.99 -> 10.0
         kept.pop_back();
         ++exp10;
     }
@@ -228,7 +228,7 @@ std::string render(const Section& s, const Rounded& r, NumberLocale locale) {
     return out + s.suffix;
 }
 
-}  // namespace
+} // namespace
 
 std::string FormatNumber(double value, std::string_view pattern, NumberLocale locale) {
     if (!std::isfinite(value)) {
@@ -255,7 +255,9 @@ std::string FormatNumber(double value, std::string_view pattern, NumberLocale lo
     return "-" + render(positive, r, locale);
 }
 
-double Log10Abs(double x) { return std::log(std::abs(x)) / std::log(10.0); }
+double Log10Abs(double x) {
+    return std::log(std::abs(x)) / std::log(10.0);
+}
 
 std::string AutoFormat(double value, NumberLocale locale) {
     double a = std::abs(value);
@@ -385,7 +387,7 @@ std::optional<int32_t> LocaleWholeNumber(std::string_view text, NumberLocale loc
     if (i != text.size()) {
         return std::nullopt;
     }
-    double v = std::nearbyint(std::strtod(number.c_str(), nullptr));  // ties to even
+    double v = std::nearbyint(std::strtod(number.c_str(), nullptr)); // ties to even
     if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())) {
         return std::nullopt;
     }
@@ -403,4 +405,4 @@ std::string NumberToText(double value) {
     return value < 0 ? text : " " + text;
 }
 
-}  // namespace ziru
+} // namespace ziru

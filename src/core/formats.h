@@ -59,4 +59,4 @@ std::string NumberToText(double value);
 // log10 |x|, computed as ln |x| / ln 10 (so that 1000 gives 2.9999999999999996).
 double Log10Abs(double x);
 
-}  // namespace ziru
+} // namespace ziru

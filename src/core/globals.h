@@ -15,8 +15,8 @@
 
 namespace ziru {
 
-inline constexpr int kMotorSlots = 126;  // catalog entries 0..125, 0 = custom motor
-inline constexpr int kPropSlots = 297;   // library entries 0..296, 0 = no load
+inline constexpr int kMotorSlots = 126; // catalog entries 0..125, 0 = custom motor
+inline constexpr int kPropSlots = 297;  // library entries 0..296, 0 = no load
 inline constexpr int kCurveSamples = 201;
 
 struct AppState {
@@ -24,36 +24,36 @@ struct AppState {
     std::array<MotorRecord, kMotorSlots> MotorCatalog{};
     int16_t MotorCount = 121;
     int32_t DefaultMotor = 1;
-    MotorRecord CurMotor;    // always a copy, never a reference into the table
-    int32_t MotorIndex = 1;  // list index of the motor in use, 0 = custom
-    double TmaxMotor = 105;  // degC, warning limit
+    MotorRecord CurMotor;   // always a copy, never a reference into the table
+    int32_t MotorIndex = 1; // list index of the motor in use, 0 = custom
+    double TmaxMotor = 105; // degC, warning limit
 
     // --- Battery, ESC, gearbox -------------------------------------------
-    float Vbat = 0;        // V, no-load supply voltage
-    float Ribat = 0.001f;  // ohm
+    float Vbat = 0;       // V, no-load supply voltage
+    float Ribat = 0.001f; // ohm
     int32_t PackIndex = 1;
-    int32_t ImaxESC = 18;  // A
-    float RiESC = 0.01f;   // ohm
-    float Iesc = 0.02f;    // A, ESC own consumption
-    float GBratio = 1.0f;  // external gearbox (reduction > 1)
-    double GBeff = 1;      // external gearbox efficiency, fraction
+    int32_t ImaxESC = 18; // A
+    float RiESC = 0.01f;  // ohm
+    float Iesc = 0.02f;   // A, ESC own consumption
+    float GBratio = 1.0f; // external gearbox (reduction > 1)
+    double GBeff = 1;     // external gearbox efficiency, fraction
     double TotalRatio = 1;
-    float TimeMotOn = 0;  // minutes
-    double PackCellVoltage = 0;  // V, cell voltage of the chosen pack
+    float TimeMotOn = 0;        // minutes
+    double PackCellVoltage = 0; // V, cell voltage of the chosen pack
     int16_t PackCellCount = 0;
     int16_t PackBusy = 0;
 
     // --- Ambient air -------------------------------------------------------
-    double Tamb = 15;  // degC
-    double Tref = 20;  // degC, reference of Rpp
-    double Altitude = 100;  // m
+    double Tamb = 15;      // degC
+    double Tref = 20;      // degC, reference of Rpp
+    double Altitude = 100; // m
     bool StdAtmosphere = false;
-    double AirDensity = 0;  // kg/m3
+    double AirDensity = 0; // kg/m3
 
     // --- Model factors and results ----------------------------------------
     float DutyFactor = 0.99f;
     float RmFactor = 1.0f;
-    float Vdrop = 0.4f;  // V
+    float Vdrop = 0.4f; // V
     float FactorPin = 0.78f;
     float PowerConstant = 1.9656e-7f;
     double DPratioDefault = 1.6667;
@@ -64,16 +64,16 @@ struct AppState {
     double Pin = 0;       // W
     double Pout = 0;      // W
     double PropRpm = 0;   // rpm
-    double PropPower = 0;  // W
-    double OptN100W = 0;   // rpm
+    double PropPower = 0; // W
+    double OptN100W = 0;  // rpm
     double IetaMax = 0, IPmax = 0, EtaMax = 0, PmaxRef = 0;
-    double IetaGraph = 0;  // A, efficiency maximum of the curve
+    double IetaGraph = 0; // A, efficiency maximum of the curve
 
     // --- Operating point ------------------------------------------------------
-    double OpThrust = 0;   // gf
-    double OpCurrent = 0;  // A
-    double OpTorque = 0;   // mN.m
-    double OpEta = 0;      // fraction
+    double OpThrust = 0;  // gf
+    double OpCurrent = 0; // A
+    double OpTorque = 0;  // mN.m
+    double OpEta = 0;     // fraction
 
     // --- Propellers --------------------------------------------------------
     std::array<PropRecord, kPropSlots> PropLib{};
@@ -81,12 +81,12 @@ struct AppState {
     std::string BrandFilter = "All";
     std::array<PropRecord, kPropSlots> FilteredProps{};
     int16_t FilteredCount = 0;
-    std::string PropSource = "library";  // "library", "generic" or "dummy"
-    int32_t PropLockMode = 1;            // 0 "To keep #", 1 "Auto"
+    std::string PropSource = "library"; // "library", "generic" or "dummy"
+    int32_t PropLockMode = 1;           // 0 "To keep #", 1 "Auto"
     PropRecord OptProp;
-    std::array<PropRecord, 11> GenericProps{};  // entries 1..10
+    std::array<PropRecord, 11> GenericProps{}; // entries 1..10
     PropRecord CurProp;
-    PropRecord ZiruProp;  // working copy read by the solver
+    PropRecord ZiruProp; // working copy read by the solver
     int16_t PropIdx = 0;
     int16_t LibMinIdx = 0, LibMaxIdx = 0;
     double LibMinN100W = 0, LibMaxN100W = 0;
@@ -95,7 +95,7 @@ struct AppState {
 
     // --- Graphs --------------------------------------------------------------
     PlotGraph EfficiencyPlot, LowerPlot;
-    float GraphImax = 0;  // A, right end of the current axis
+    float GraphImax = 0; // A, right end of the current axis
     std::array<double, kCurveSamples> CurvePout{}, CurveEta{}, CurveTemp{}, CurveRpmMotor{},
         CurveRpmProp{};
     int32_t CurveFirst = 0, CurveLast = 0;
@@ -121,7 +121,7 @@ struct AppState {
     std::string AirTempCaption = "Air temperature";
     std::string AltitudeCaption = "Altitude";
     std::string PeakEffCaption = "Short-time-ON Peakeff @ ";
-    int32_t ProjectSaveMode = 0;  // 0 open, 1 save
+    int32_t ProjectSaveMode = 0; // 0 open, 1 save
 
     // --- Propeller window ------------------------------------------------------
     int16_t PropsWinIdx = 0;
@@ -141,7 +141,7 @@ struct AppState {
 
     // --- Wizard -----------------------------------------------------------------
     ziru::PlaneData DefaultPlane;
-    ziru::PlaneData PlaneData;  // the plane being edited
+    ziru::PlaneData PlaneData; // the plane being edited
     bool PlaneDataReady = false;
     float WizardMotorEta = 0.75f;
     float FlightMinutes = 10;
@@ -150,4 +150,4 @@ struct AppState {
     double SpeedRatio = 0, ThrustRatio = 0, MotorPowerRatio = 0;
 };
 
-}  // namespace ziru
+} // namespace ziru

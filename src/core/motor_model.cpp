@@ -9,13 +9,13 @@ namespace ziru {
 
 namespace {
 
-constexpr double kTorquePerWatt = 9549.3;  // mN.m per (W / rpm)
-constexpr double kRefAirDensity = 1.2341;  // kg/m3, air of the 100 W speed
-constexpr double kPropPowerLaw = 2.52e-7;  // propeller power law, before FactorPin
+constexpr double kTorquePerWatt = 9549.3; // mN.m per (W / rpm)
+constexpr double kRefAirDensity = 1.2341; // kg/m3, air of the 100 W speed
+constexpr double kPropPowerLaw = 2.52e-7; // propeller power law, before FactorPin
 constexpr double kMaxPropRpm = 120000;
 constexpr int kMaxPasses = 1000;
 
-}  // namespace
+} // namespace
 
 double RppAtTemp(const AppState& s, double T) {
     return s.CurMotor.Rpp * (1 + 0.004 * (T - s.Tref));
@@ -77,7 +77,7 @@ PropLoadResult PropLoad(AppState& s, double Kp, double K2, double pitch, double 
     s.PropPower = r.Power;
     r.Torque = n == 0 ? 0.0 : r.Power / n * kTorquePerWatt;
     r.PitchSpeed = H * n / 60;
-    double thrustPitch = H / D > 0.6 ? 0.6 * D : H;  // beyond 0.6 D the blades stall
+    double thrustPitch = H / D > 0.6 ? 0.6 * D : H; // beyond 0.6 D the blades stall
     r.Thrust = 0.00302 * A * K2 * thrustPitch;
     return r;
 }
@@ -91,10 +91,10 @@ double PropRpm100W(const AppState& s, const PropRecord& p) {
 void SolveOperatingPoint(AppState& s, double t, OperatingPoint& out) {
     const PropRecord& prop = s.ZiruProp;
     const MotorRecord& motor = s.CurMotor;
-    double kQ = motor.GearEff * kTorquePerWatt * s.TotalRatio / motor.Kv;  // mN.m per A
+    double kQ = motor.GearEff * kTorquePerWatt * s.TotalRatio / motor.Kv; // mN.m per A
     s.Rcircuit = static_cast<float>(double(motor.Rpp) + s.RiESC);
     double n = (s.Vbat / 2.0) * motor.Kv / s.TotalRatio;
-    bool passRan = false;
+    out.Passes = 0;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         if (n > kMaxPropRpm) {
             break;
@@ -111,13 +111,13 @@ void SolveOperatingPoint(AppState& s, double t, OperatingPoint& out) {
         s.Tmotor = m.Tmotor;
         out.MotorRpm = m.Rpm;
         s.PropRpm = m.Rpm / s.TotalRatio;
-        n = (4 * n + s.PropRpm) / 5;  // relaxation
-        passRan = true;
+        n = (4 * n + s.PropRpm) / 5; // relaxation
+        ++out.Passes;
         if (std::abs(n - s.PropRpm) / n < 1.0 / 2000) {
             break;
         }
     }
-    if (passRan) {
+    if (out.Passes > 0) {
         out.Eta = s.Pin == 0 ? 0.0 : s.Pout / s.Pin;
     }
 }
@@ -143,12 +143,11 @@ double SizeOptimumProp(AppState& s) {
     s.Tmotor = m.Tmotor;
     double n = m.Rpm / s.TotalRatio;
     if (!(n > 0 && s.PropPower > 0)) {
-        return n;  // the motor gives no power here: nothing to size
+        return n; // the motor gives no power here: nothing to size
     }
     // Two blades with Kp 1; FactorPin does not enter the sizing.
-    double D = std::pow(s.PropPower * s.DPratio / (kPropPowerLaw * 1 * 2) / (n * n * n) /
-                            s.AirDensity,
-                        1.0 / 5);
+    double D = std::pow(
+        s.PropPower * s.DPratio / (kPropPowerLaw * 1 * 2) / (n * n * n) / s.AirDensity, 1.0 / 5);
     double H = D / s.DPratio;
     if (s.UnitProp == "inch") {
         double dIn = D / 0.0254;
@@ -160,11 +159,13 @@ double SizeOptimumProp(AppState& s) {
             dIn = std::floor(10 * dIn + 0.5) * 0.1;
             hIn = std::floor(10 * hIn + 0.5) * 0.1;
         }
-        D = dIn * 0.0254;
-        H = hIn * 0.0254;
+        // A very fast motor may want less than the grid's step; the smallest
+        // step stands in, as a propeller of no size absorbs nothing.
+        D = std::max(dIn, 0.1) * 0.0254;
+        H = std::max(hIn, 0.1) * 0.0254;
     }
-    s.OptProp.Diameter = static_cast<float>(FormatReadBack(D, "0.0000"));
-    s.OptProp.Pitch = static_cast<float>(FormatReadBack(H, "0.0000"));
+    s.OptProp.Diameter = static_cast<float>(std::max(FormatReadBack(D, "0.0000"), 0.0001));
+    s.OptProp.Pitch = static_cast<float>(std::max(FormatReadBack(H, "0.0000"), 0.0001));
     s.OptProp.N100W = static_cast<float>(PropRpm100W(s, s.OptProp));
     s.OptN100W = s.OptProp.N100W;
     s.OptProp.Kpower = 1.0f;
@@ -179,7 +180,9 @@ double AirDensityAt(const AppState& s, double h, double& T) {
     return 1.2922 * std::pow(10.0, -h / 18400) * 273.15 / (T + 273.15);
 }
 
-void RiESCDefault(AppState& s) { s.RiESC = static_cast<float>(0.5 / s.ImaxESC + 0.002); }
+void RiESCDefault(AppState& s) {
+    s.RiESC = static_cast<float>(0.5 / s.ImaxESC + 0.002);
+}
 
 void ThermalFromWeight(MotorRecord& m) {
     if (m.We == 0) {
@@ -204,4 +207,4 @@ void TempConvert(double& celsius, double& fahrenheit, int direction) {
     }
 }
 
-}  // namespace ziru
+} // namespace ziru

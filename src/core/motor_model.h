@@ -12,35 +12,36 @@ namespace ziru {
 
 // The motor after running t minutes at a given current.
 struct MotorState {
-    double Pin = 0;     // W, U x I at the motor side of the ESC
-    double Pout = 0;    // W, shaft power (negative below the no-load current)
-    double Rpm = 0;     // motor rpm
-    double Tmotor = 0;  // degC, copper temperature
+    double Pin = 0;    // W, U x I at the motor side of the ESC
+    double Pout = 0;   // W, shaft power (negative below the no-load current)
+    double Rpm = 0;    // motor rpm
+    double Tmotor = 0; // degC, copper temperature
 };
 
 // The propeller at a given speed.
 struct PropLoadResult {
-    double Power = 0;       // W
-    double Torque = 0;      // mN.m
-    double PitchSpeed = 0;  // m/s
-    double Thrust = 0;      // gf
+    double Power = 0;      // W
+    double Torque = 0;     // mN.m
+    double PitchSpeed = 0; // m/s
+    double Thrust = 0;     // gf
 };
 
 // The outputs of SolveOperatingPoint; a pass that does not run leaves them
 // as the caller set them.
 struct OperatingPoint {
     double MotorRpm = 0;
-    double Thrust = 0;     // gf
-    double Current = 0;    // A
-    double Torque = 0;     // mN.m at the propeller
-    double PropPower = 0;  // W
-    double Eta = 0;        // Pout / Pin, a fraction
+    double Thrust = 0;    // gf
+    double Current = 0;   // A
+    double Torque = 0;    // mN.m at the propeller
+    double PropPower = 0; // W
+    double Eta = 0;       // Pout / Pin, a fraction
+    int Passes = 0;       // relaxation passes completed by the last solve
 };
 
 struct EtaMaxResult {
-    double IetaMax = 0;  // A, current of best efficiency
-    double IPmax = 0;    // A, current of maximum output power
-    double EtaMax = 0;   // fraction
+    double IetaMax = 0; // A, current of best efficiency
+    double IPmax = 0;   // A, current of maximum output power
+    double EtaMax = 0;  // fraction
 };
 
 // Winding resistance at temperature T (degC).
@@ -88,4 +89,4 @@ double GBeffByRatio(double r);
 // Direction 1: fahrenheit from celsius; any other: celsius from fahrenheit.
 void TempConvert(double& celsius, double& fahrenheit, int direction);
 
-}  // namespace ziru
+} // namespace ziru

@@ -16,12 +16,12 @@ struct Rgb {
 
 struct PlotAxis {
     bool IsLog = false;
-    int16_t LastTick = 0;  // in: tick request; out: index of the last tick (-1: none)
-    std::array<float, 31> Ticks{};  // on a log axis, log10 of the tick values
+    int16_t LastTick = 0;          // in: tick request; out: index of the last tick (-1: none)
+    std::array<float, 31> Ticks{}; // on a log axis, log10 of the tick values
     float TickStep = 0;
     std::string Label;
-    float ReqMin = 0, ReqMax = 0;    // requested range, data units
-    float AxisMin = 0, AxisMax = 0;  // mapped range (log10 on a log axis)
+    float ReqMin = 0, ReqMax = 0;   // requested range, data units
+    float AxisMin = 0, AxisMax = 0; // mapped range (log10 on a log axis)
 
     bool operator==(const PlotAxis&) const = default;
 };
@@ -30,7 +30,7 @@ struct PlotGraph {
     std::string Title, SubTitle, FootNote;
     PlotAxis XAxis, YAxis;
     int16_t PlotLeft = 0;
-    int16_t PlotBottom = 0;  // y grows downwards
+    int16_t PlotBottom = 0; // y grows downwards
     int16_t PlotHeight = 0;
     int16_t PlotWidth = 0;
 
@@ -43,4 +43,4 @@ struct ScreenPoint {
     bool operator==(const ScreenPoint&) const = default;
 };
 
-}  // namespace ziru
+} // namespace ziru

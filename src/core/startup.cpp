@@ -30,8 +30,7 @@ void InitCatalogTexts(AppState& s) {
                       "Names read ZK, stator size, winding, for example ZK2830-12:" + br +
                       "   2830 = stator diameter 28 mm and stack length 30 mm" + br +
                       "   12 = turns per tooth: fewer turns give a higher Kv" + br +
-                      "   suffix D = delta winding, E = integrated ESC, S = sensored inrunner" +
-                      br;
+                      "   suffix D = delta winding, E = integrated ESC, S = sensored inrunner" + br;
 }
 
 void InitPlaneDefaults(AppState& s) {
@@ -76,11 +75,13 @@ PropRecord genericPropeller(const std::string& reference) {
 }
 
 std::string genericReference(int k) {
-    const char* prefix = k <= 3 ? "under load #" : k <= 5 ? "close etamax point #" : "etamax overpassed #";
+    const char* prefix = k <= 3   ? "under load #"
+                         : k <= 5 ? "close etamax point #"
+                                  : "etamax overpassed #";
     return prefix + FormatNumber(k, "#0");
 }
 
-}  // namespace
+} // namespace
 
 void InitGlobals(AppState& s, const std::function<void(AppState&)>& fillPropLibrary) {
     InitUnitLabels(s);
@@ -133,4 +134,4 @@ void SubMain(AppState& s, const std::function<void(AppState&)>& showMainWindow) 
     }
 }
 
-}  // namespace ziru
+} // namespace ziru

@@ -28,4 +28,4 @@ void InitGlobals(AppState& s, const std::function<void(AppState&)>& fillPropLibr
 // whose loading does everything else.
 void SubMain(AppState& s, const std::function<void(AppState&)>& showMainWindow);
 
-}  // namespace ziru
+} // namespace ziru
