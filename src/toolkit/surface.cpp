@@ -4,25 +4,32 @@ namespace ziru {
 
 void Surface::BackColor(Rgb c) {
     back_ = c;
-    ++revision_;
+    touch();
 }
 
 void Surface::Cls() {
     ops_.clear();
     x_ = 0;
     y_ = 0;
-    ++revision_;
+    touch();
 }
 
 void Surface::Resize(double width, double height) {
     width_ = width;
     height_ = height;
+    touch();
+}
+
+void Surface::touch() {
     ++revision_;
+    if (view_) {
+        view_();
+    }
 }
 
 void Surface::add(DrawOp op) {
     ops_.push_back(std::move(op));
-    ++revision_;
+    touch();
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, Rgb color) {
@@ -56,12 +63,14 @@ size_t characterCount(std::string_view text) {
     return n;
 }
 
-}  // namespace
+} // namespace
 
 double HeadlessSurface::TextWidth(std::string_view text) const {
     return kCharWidth * static_cast<double>(characterCount(text));
 }
 
-double HeadlessSurface::TextHeight(std::string_view) const { return kTextHeight; }
+double HeadlessSurface::TextHeight(std::string_view) const {
+    return kTextHeight;
+}
 
-}  // namespace ziru
+} // namespace ziru

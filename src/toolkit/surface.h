@@ -7,6 +7,7 @@
 #include "core/plot_types.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,10 @@ inline constexpr int kDrawInvisible = 5;
 struct DrawOp {
     enum class Kind { Line, Point, Text };
     Kind kind = Kind::Line;
-    double x1 = 0, y1 = 0;  // start, point or text position (top left)
-    double x2 = 0, y2 = 0;  // end of a line
+    double x1 = 0, y1 = 0; // start, point or text position (top left)
+    double x2 = 0, y2 = 0; // end of a line
     Rgb color;
-    int style = kDrawSolid;  // line style
+    int style = kDrawSolid; // line style
     std::string text;
 
     bool operator==(const DrawOp&) const = default;
@@ -76,9 +77,12 @@ public:
     const std::vector<DrawOp>& Ops() const { return ops_; }
     // Changes with every drawing operation, so a view knows when to repaint.
     uint64_t Revision() const { return revision_; }
+    // A view's hook, called whenever the revision changes.
+    void setView(std::function<void()> view) { view_ = std::move(view); }
 
 private:
     void add(DrawOp op);
+    void touch();
 
     Rgb back_{0, 0, 0};
     Rgb fore_{255, 255, 255};
@@ -88,6 +92,7 @@ private:
     bool autoRedraw_ = false;
     std::vector<DrawOp> ops_;
     uint64_t revision_ = 0;
+    std::function<void()> view_;
 };
 
 // A surface without a screen: measures every character 105 twips wide and
@@ -104,4 +109,4 @@ public:
     double TextHeight(std::string_view text) const override;
 };
 
-}  // namespace ziru
+} // namespace ziru

@@ -1,0 +1,33 @@
+#pragma once
+// What the application needs from the place its windows are shown: the Qt
+// desktop, or nothing at all (HeadlessHost) for tests and the scenario runner.
+
+#include "toolkit/surface.h"
+
+#include <memory>
+
+namespace ziru {
+
+class Window;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A surface that measures text as this host draws it.
+    virtual std::unique_ptr<Surface> createSurface() = 0;
+
+    virtual void showWindow(Window& window) = 0;
+    virtual void hideWindow(Window& window) = 0;
+    // Brings a shown window to the front.
+    virtual void raiseWindow(Window& window) = 0;
+
+    // Returns once `window`, shown modally, is no longer shown. Meanwhile the
+    // user (or the scenario) acts on it: a nested event loop.
+    virtual void runModal(Window& window) = 0;
+
+    // Ends the program's event loop.
+    virtual void quit() = 0;
+};
+
+} // namespace ziru
