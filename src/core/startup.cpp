@@ -27,8 +27,8 @@ void InitCatalogTexts(AppState& s) {
     const std::string& br = s.LineBreak;
     s.MotorListHelp = "Select one " + s.MakerName + " motor model from the list box (" +
                       FormatNumber(s.MotorCount, "##") + " motors)" + br +
-                      "Names read ZK, stator size, winding, for example ZK2830-12:" + br +
-                      "   2830 = stator diameter 28 mm and stack length 30 mm" + br +
+                      "Names read ZK, stator size, winding, for example ZK2814-12:" + br +
+                      "   2814 = stator diameter 28 mm and stack length 14 mm" + br +
                       "   12 = turns per tooth: fewer turns give a higher Kv" + br +
                       "   suffix D = delta winding, E = integrated ESC, S = sensored inrunner" + br;
 }
