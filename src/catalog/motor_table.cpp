@@ -9,7 +9,8 @@ namespace ziru {
 //
 // Io and Imax grow and Rpp falls with the Kv of a stator, Rpp roughly as
 // 1 / Kv^2 (same copper in fewer, thicker turns); every outrunner lies inside
-// the 10-90 % band of real outrunners of its weight for Kv, Rpp, Io and Imax.
+// the 10-90 % band of real outrunners of its weight for Kv, Rpp, Io and Imax,
+// except the Kv of the slow winding marked below.
 // The inrunners are car-style 2-pole motors and stand outside that statistic:
 // higher Kv, no-load current and current at their size.
 // Io2 at Vo2 is a second no-load measurement; Rth and TauTh are given where
