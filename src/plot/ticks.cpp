@@ -159,7 +159,9 @@ void LogTicks(PlotAxis& axis) {
                                           : perDecade == 3 ? std::span<const double>(kOneTwoFive)
                                                            : std::span<const double>(kAllDigits);
 
-    // The factors 0.999 and 1.001 admit ends that the logarithm misses by a hair.
+    // The factors 0.999 and 1.001 widen the range by a hair when both ends are
+    // above 1, so an end that the logarithm misses by rounding keeps its tick;
+    // below 1 (negative logarithms) they narrow it instead.
     double low = axis.AxisMin;
     double high = axis.AxisMax;
     double firstDecade = std::floor(low);
