@@ -4,19 +4,19 @@
 
 namespace ziru {
 
-double SolveIntoResults(AppState& s, double t) {
+double SolveIntoResults(AppState& s, double t, double& eta) {
     OperatingPoint op;
     op.Thrust = s.OpThrust;
     op.Current = s.OpCurrent;
     op.Torque = s.OpTorque;
     op.PropPower = s.PropPower;
-    op.Eta = s.OpEta;
+    op.Eta = eta;
     SolveOperatingPoint(s, t, op);
     s.OpThrust = op.Thrust;
     s.OpCurrent = op.Current;
     s.OpTorque = op.Torque;
     s.PropPower = op.PropPower;
-    s.OpEta = op.Eta;
+    eta = op.Eta;
     return op.MotorRpm;
 }
 

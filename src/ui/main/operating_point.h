@@ -7,8 +7,13 @@
 namespace ziru {
 
 // SolveOperatingPoint after t minutes, with OpThrust, OpCurrent, OpTorque,
-// PropPower and OpEta as its outputs (kept when no pass runs). Returns the
+// PropPower and `eta` as its outputs (kept when no pass runs). Returns the
 // motor rpm of the solution.
-double SolveIntoResults(AppState& s, double t);
+double SolveIntoResults(AppState& s, double t, double& eta);
+
+// The same with OpEta as the efficiency.
+inline double SolveIntoResults(AppState& s, double t) {
+    return SolveIntoResults(s, t, s.OpEta);
+}
 
 } // namespace ziru

@@ -1,0 +1,167 @@
+#include "ui/main/main_window.h"
+
+#include "catalog/motor_catalog.h"
+#include "catalog/prop_library.h"
+#include "core/startup.h"
+#include "ui/main/graphs.h"
+#include "ui/main/motor_source.h"
+#include "ui/main/prop_display.h"
+#include "ui/main/prop_selection.h"
+#include "ui/main/source_pack.h"
+
+namespace ziru {
+
+namespace {
+
+// Main window size: room for the three columns on a 1366 x 768 screen.
+constexpr double kWidth = 19200, kHeight = 11400; // twips
+
+const char* const kLowerGraphs[] = {"PowerIO", "rpm", "Temp"};
+
+int lowerOptionOf(const std::string& lowerGraph) {
+    for (int i = 0; i < 3; ++i) {
+        if (lowerGraph == kLowerGraphs[i]) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int propOptionOf(const std::string& source) {
+    return source == "generic" ? 0 : source == "library" ? 1 : source == "dummy" ? 2 : -1;
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppState& state, Application& app, std::string workDir)
+    : s_(state), window_(app, "Main"),
+      controls_(window_), context_{state, controls_, window_, app.dialogs(), std::move(workDir),
+                                   {},    {}} {
+    window_.onLoad = [this] { load(); };
+    window_.onActivate = [this] { activated(); };
+    connectMotorFrame();
+    connectSourceFrames();
+    connectPropellerFrame();
+    connectGraphs();
+}
+
+std::function<void()> MainWindow::handler(void (*action)(MainContext&)) {
+    return [this, action] {
+        if (!loading_) {
+            action(context_);
+        }
+    };
+}
+
+void MainWindow::connectMotorFrame() {
+    MainControls& c = controls_;
+    c.MotorCombo->onClick = [this] { MotorListClicked(context_); };
+}
+
+void MainWindow::connectSourceFrames() {
+    MainControls& c = controls_;
+    c.PackCombo->onClick = [this] { PackComboClicked(context_); };
+    c.ScrollPack->onChange = [this] { ScrollPackChanged(context_); };
+}
+
+void MainWindow::connectPropellerFrame() {
+    MainControls& c = controls_;
+    c.OptionProp->onClick = [this](int kind) {
+        if (!loading_) {
+            OptionPropClicked(context_, kind);
+        }
+    };
+    c.ScrollProp->onChange = handler(ScrollPropChanged);
+    c.Poptimum->onClick = handler(PoptimumClicked);
+    c.PdiamText->onCommit = handler(PdiamCommitted);
+    c.PpitchText->onCommit = handler(PpitchCommitted);
+    c.NblText->onCommit = handler(NblCommitted);
+    c.Kpower->onCommit = handler(KpowerCommitted);
+    c.K2text->onCommit = handler(K2Committed);
+    c.PropSpeedCmd->onClick = [this] { context_.dialogs.message(BladeTipSpeedText(s_)); };
+}
+
+void MainWindow::connectGraphs() {
+    MainControls& c = controls_;
+    c.LowerOption->onClick = [this](int index) {
+        if (loading_) {
+            return;
+        }
+        s_.LowerGraph = kLowerGraphs[index];
+        Graph_Lower(context_);
+        UpDateProp(context_);
+    };
+    auto redraw = [this] {
+        if (loading_ || s_.LoadCount == 0) {
+            return;
+        }
+        Graph_Eta_I(context_);
+        Graph_Lower(context_);
+        ReplaceMarkers(context_);
+    };
+    c.EtaI_Pict->onResize = redraw;
+    c.Wpict->onResize = redraw;
+    // Nudge the window sideways, then recompute and redraw everything.
+    c.HorizShift0->onClick = [this] {
+        window_.move(window_.left() - 100, window_.top());
+        MotorListClicked(context_);
+    };
+    c.HorizShift1->onClick = [this] {
+        window_.move(window_.left() + 100, window_.top());
+        MotorListClicked(context_);
+    };
+}
+
+void MainWindow::load() {
+    MainControls& c = controls_;
+    loading_ = true;
+    window_.move(0, 0);
+    window_.resize(kWidth, kHeight);
+    ++s_.LoadCount;
+    InitCatalogTexts(s_);
+    c.DealersMnu->setCaption(s_.MakerName + " dealers");
+    if (!s_.ProjectReload) {
+        s_.CurMotor = s_.MotorCatalog[s_.DefaultMotor];
+        InitGlobals(s_, FillPropLibrary);
+        if (readSettings_) {
+            readSettings_();
+        }
+    } else {
+        s_.ProjectReload = false;
+    }
+    window_.setCaption(s_.AppTitle);
+    SourcePolitics(context_);
+    PropPolitics(context_);
+    for (const std::string& item : Motor_List(s_)) {
+        c.MotorCombo->addItem(item);
+    }
+    // The kind and lower-graph buttons show the state's choice; their
+    // actions would compute before any motor is loaded.
+    if (int kind = propOptionOf(s_.PropSource); kind >= 0) {
+        (*c.OptionProp)[kind].setValue(true);
+    }
+    if (int lower = lowerOptionOf(s_.LowerGraph); lower >= 0) {
+        (*c.LowerOption)[lower].setValue(true);
+    }
+    loading_ = false;
+    // These selections load the motor and the battery and run the first
+    // computation.
+    c.MotorCombo->setIndex(s_.MotorIndex);
+    c.PropLock->setIndex(s_.PropLockMode);
+    c.PackCombo->setIndex(s_.PackIndex);
+    skipActivation_ = true;
+}
+
+void MainWindow::activated() {
+    if (skipActivation_) {
+        skipActivation_ = false;
+        return;
+    }
+    // Back from another window of the program: show what changed there.
+    // Only the chain runs; the motor choice's own resets (ESC rating, the
+    // "Auto" pack voltage, the diameter-to-pitch ratio) would undo the
+    // user's values.
+    Change_Motor_Source(context_);
+}
+
+} // namespace ziru

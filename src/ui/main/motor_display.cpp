@@ -1,0 +1,123 @@
+#include "ui/main/motor_display.h"
+
+#include "core/formats.h"
+#include "core/motor_model.h"
+
+namespace ziru {
+
+void DisplayGeneralMotor(MainContext& m) {
+    AppState& s = m.s;
+    MainControls& c = m.c;
+    MotorRecord& motor = s.CurMotor;
+
+    c.AirDataFrame->setCaption(s.StdAtmosphere ? "Air data (Intl.Std Atm.)" : "Air data");
+    double fahrenheit = 0;
+    double shownTemp = s.Tamb;
+    if (s.UnitTemp != "C") {
+        TempConvert(s.Tamb, fahrenheit, 1);
+        shownTemp = fahrenheit;
+    }
+    c.AirTempLabel->setCaption(s.AirTempCaption);
+    std::string temp = FormatDot(shownTemp, "##0.#");
+    c.AirTempValue->setCaption(temp);
+    c.AirTempUnit->setCaption("°" + s.UnitTemp);
+    c.PeakEffFrame->setCaption("Short-time-ON Peakeff @ " + temp + "°" + s.UnitTemp);
+
+    c.AltitudeLabel->setCaption("Altitude");
+    bool metres = s.UnitAlt == "m";
+    c.AltitudeValue->setCaption(FormatDot(metres ? s.Altitude : s.Altitude * 3.28083, "#####0"));
+    c.AltitudeUnit->setCaption(metres ? "m" : "ft");
+
+    s.AirDensity = AirDensityAt(s, s.Altitude, s.Tamb);
+    c.DensityLabel->setCaption("Air density             ");
+    c.DensityValue->setCaption(FormatDot(s.AirDensity, "0.####"));
+    c.DensityUnit->setCaption("     kg/m3");
+
+    c.VbatText->setText(FormatDot(s.Vbat, "##.###"));
+    c.RibatText->setText(FormatDot(s.Ribat, "#0.####"));
+    c.ImaxESCText->setText(FormatDot(s.ImaxESC, "###0"));
+    c.RiESCText->setText(FormatDot(s.RiESC, "#0.####"));
+    c.IescText->setText(FormatDot(s.Iesc * 1000.0, "#0.###"));
+
+    // Closed-form peak efficiency of the motor on this supply, for the panel.
+    EtaMaxResult closed = EtaMaxPoint(s, s.Vbat, double(motor.Rpp) + s.RiESC, s.IoBat);
+    s.IPmax = closed.IPmax;
+
+    c.MotorFrame->setCaption("Motor #" + FormatDot(s.MotorIndex, "##") + "   " + motor.Style);
+    c.RppText->setText(FormatDot(motor.Rpp, "#0.000#"));
+    c.IoText->setText(FormatDot(s.IoBat, "#0.000"));
+    c.VoText->setText(FormatDot(s.Vbat, "#0.000"));
+    // Square of the motor constant (mN.m per square-root watt) per gram of motor.
+    double motorIndex = 9.1189e7 / (double(motor.Rpp) * motor.We * double(motor.Kv) * motor.Kv);
+    c.MotorIndexLabel->setCaption("Motor index   " + FormatDot(motorIndex, "##.##"));
+    c.KvLabel->setCaption(motor.GearRatio != 1 ? "Kv GB 1:" + FormatDot(motor.GearRatio, "##.0#")
+                                               : "Kv");
+    c.KvText->setText(FormatDot(double(motor.Kv) / motor.GearRatio, "####0"));
+    c.PeakEffLabel->setVisible(true);
+    c.PeakEffLabel->setCaption("Peakeff  " + FormatDot(closed.EtaMax * 100, "##.0") +
+                               "% (computed)");
+    c.ImaxText->setText(FormatDot(motor.Imax, "#0.###"));
+    c.TimaxText->setText(FormatDot(motor.Timax, "##0.0#"));
+
+    c.WeUnitLabel->setCaption(s.UnitMass);
+    double weight = double(motor.We) + motor.AddWeight;
+    c.WeText->setText(s.UnitMass == "g" ? FormatDot(weight, "#####")
+                                        : FormatDot(weight / 28.34952, "###.##"));
+    bool custom = c.MotorCombo->index() == 0;
+    for (TextBox* field : {c.WeText, c.ImaxText, c.TimaxText}) {
+        field->setEnabled(custom);
+    }
+    if (custom) {
+        ThermalFromWeight(motor);
+    }
+
+    c.GBratioText->setText(FormatDot(s.GBratio, "#0.###"));
+    c.GBeffText->setText(FormatDot(s.GBeff * 100, "##0.#"));
+
+    // The maximum of the short-time curve, as the efficiency graph left it.
+    c.PeakEtaValue->setCaption(FormatDot(s.EtaMax * 100, "##0.#"));
+    c.PeakCurrentValue->setCaption(FormatDot(s.IetaMax, "#0.###"));
+    c.PeakPinValue->setCaption(FormatDot(s.IetaMax * s.Vbat, "###0.#"));
+    c.PeakPoutValue->setCaption(FormatDot(s.EtaMax * s.IetaMax * s.Vbat, "###0.#"));
+
+    c.warninglabel->setCaption(s.WarningsOff == 0 ? "w" : "");
+}
+
+namespace {
+
+Rgb indicatorColour(double r) {
+    if (r >= 99) {
+        return {0, 192, 0};
+    }
+    if (r >= 97) {
+        return {192, 192, 0};
+    }
+    if (r >= 93) {
+        return {0, 0, 192};
+    }
+    if (r >= 87) {
+        return {128, 0, 128};
+    }
+    return {255, 0, 0};
+}
+
+// White or black, whichever reads better on `back` (by its luminance).
+Rgb textOn(Rgb back) {
+    double luminance = 0.299 * back.r + 0.587 * back.g + 0.114 * back.b;
+    return luminance > 140 ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
+}
+
+} // namespace
+
+void DisplayRatioEtamax(MainContext& m) {
+    AppState& s = m.s;
+    double r = s.EtaMaxWarm > 0 ? s.OpEta * 100 / s.EtaMaxWarm : 0;
+    Rgb back = indicatorColour(r);
+    m.c.EtaIndicator->setBackColor(back);
+    m.c.EtaIndicator->setForeColor(textOn(back));
+    bool propeller = s.PropSource == "library" || s.PropSource == "generic";
+    m.c.EtaIndicator->setCaption(propeller ? FormatDot(r, "#00.0") + " % / etamax"
+                                           : " 0 % / etamax");
+}
+
+} // namespace ziru

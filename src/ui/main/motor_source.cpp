@@ -1,0 +1,96 @@
+#include "ui/main/motor_source.h"
+
+#include "core/formats.h"
+#include "core/motor_model.h"
+#include "ui/main/esc_rating.h"
+#include "ui/main/graphs.h"
+#include "ui/main/motor_display.h"
+#include "ui/main/prop_preselection.h"
+#include "ui/main/prop_selection.h"
+
+#include <filesystem>
+
+namespace ziru {
+
+void SourcePolitics(MainContext& m) {
+    for (const char* pack : {"To keep V", "Auto", "LiPo 3.7 V", "LiIon 3.6 V", "LiFe 2.9 V",
+                             "NiMH 1 V", "NiCd 1 V", "Alka 1.2 V"}) {
+        m.c.PackCombo->addItem(pack);
+    }
+}
+
+void MotorListClicked(MainContext& m) {
+    AppState& s = m.s;
+    MainControls& c = m.c;
+    s.MotorIndex = c.MotorCombo->index();
+    c.MechCmd->setCaption(s.MotorIndex != 0 ? "More" : "Edit");
+    s.CurMotor = s.MotorCatalog[s.MotorIndex];
+    if (s.PackIndex == 1) { // "Auto": the motor's own test voltage
+        s.Vbat = s.CurMotor.Vo;
+    }
+    if (s.TimeMotOn == 0) {
+        s.TimeMotOn = 0.5f;
+    }
+    // A motor with its own gearbox takes no external one.
+    bool ownGearbox = s.CurMotor.GearRatio > 1;
+    c.GBratioText->setEnabled(!ownGearbox);
+    c.GBeffText->setEnabled(!ownGearbox);
+    s.DPratio = s.DPratioDefault;
+    ChangeImaxESC(s);
+    Change_Motor_Source(m);
+}
+
+void Change_Motor_Source(MainContext& m) {
+    AppState& s = m.s;
+    MainControls& c = m.c;
+    IoAtVoltage(s);
+    s.TotalRatio = static_cast<float>(double(s.GBratio) * s.CurMotor.GearRatio);
+    s.Rcircuit = static_cast<float>(double(s.CurMotor.Rpp) + s.RiESC);
+    EtaMaxResult closed = EtaMaxPoint(s, s.Vbat, s.Rcircuit, s.IoBat);
+    s.IetaMax = closed.IetaMax;
+    s.IPmax = closed.IPmax;
+    s.EtaMax = closed.EtaMax;
+    Graph_Eta_I(m);
+    Graph_Lower(m);
+    DisplayGeneralMotor(m);
+    GenericPreselected(s);
+    LibraryPreselected(s);
+    if (s.PropSource == "library") {
+        ScrollRange range = LibraryScrollRange(s);
+        c.ScrollProp->setMin(range.min);
+        c.ScrollProp->setMax(range.max);
+    }
+    ReselectProp(m);
+    SyncPeakEffMark(m);
+    UpDateProp(m);
+    if (m.writeSettings) {
+        m.writeSettings();
+    }
+    c.LabelPath->setCaption(
+        PathLabelText(m.workDir, static_cast<char>(std::filesystem::path::preferred_separator)));
+}
+
+void SaveCustom(MainContext& m) {
+    AppState& s = m.s;
+    ComboBox& list = *m.c.MotorCombo;
+    std::string name;
+    if (list.index() != 0) {
+        name = "#" + NumberToText(list.index()) + " modified";
+    } else {
+        name = list.text().empty() ? "Custom/user" : list.text();
+    }
+    s.MotorCatalog[0] = s.CurMotor;
+    s.MotorCatalog[0].Name = name;
+    list.removeItem(0);
+    list.insertItem(0, name);
+    list.setIndex(0);
+}
+
+std::string PathLabelText(const std::string& folder, char separator) {
+    if (folder.size() >= 128) {
+        return folder.substr(0, 100) + "..." + folder.substr(folder.size() - 20) + separator;
+    }
+    return folder + separator;
+}
+
+} // namespace ziru

@@ -1,0 +1,257 @@
+#include "ui/main/prop_display.h"
+
+#include "core/formats.h"
+#include "core/motor_model.h"
+#include "ui/main/motor_display.h"
+#include "ui/main/prop_selection.h"
+
+#include <cmath>
+
+namespace ziru {
+
+namespace {
+
+bool inches(const AppState& s) {
+    return s.UnitProp == "inch";
+}
+
+// A propeller length typed in the display unit, in metres.
+double typedLength(const AppState& s, double value) {
+    return inches(s) ? value * 0.0254 : value / 100;
+}
+
+// The absolute value of a field's leading number, comma taken as point.
+double fieldValue(const TextBox& field) {
+    return std::abs(ParseLeadingNumber(ReplaceChar(field.text(), ',', '.')));
+}
+
+// Two lengths equal to the millimetre once rounded to 4 decimals.
+bool sameLength(double a, double b) {
+    return std::abs(FormatReadBack(a, "0.0000") - FormatReadBack(b, "0.0000")) < 0.001;
+}
+
+void poptimumOff(MainContext& m) {
+    m.c.Poptimum->setValue(false);
+}
+
+// Kp and K2 share their limits and messages.
+double coefficientInRange(MainContext& m, double value) {
+    if (value < 0.4) {
+        m.warn("warning : minimum range is K = 0.4" + m.s.LineBreak);
+        return 0.4;
+    }
+    if (value > 2) {
+        m.warn("warning : maximum range is K = 2" + m.s.LineBreak);
+        return 2;
+    }
+    return value;
+}
+
+} // namespace
+
+void DisplayProp(MainContext& m) {
+    AppState& s = m.s;
+    MainControls& c = m.c;
+    const PropRecord& p = s.CurProp;
+
+    c.InchLabel0->setCaption(s.UnitProp);
+    c.InchLabel1->setCaption(s.UnitProp);
+    if (inches(s)) {
+        c.PdiamText->setText(FormatDot(p.Diameter / 0.0254, "##0.##"));
+        c.PpitchText->setText(FormatDot(p.Pitch / 0.0254, "##0.##"));
+    } else {
+        c.PdiamText->setText(FormatDot(p.Diameter * 100.0, "##0.#"));
+        c.PpitchText->setText(FormatDot(p.Pitch * 100.0, "##0.#"));
+    }
+    c.NblText->setText(FormatDot(p.Blades, "##"));
+    if (p.Pitch >= 0.0002) {
+        c.Kpower->setText(FormatDot(p.Kpower, "0.###"));
+        c.K2text->setText(FormatDot(p.K2, "0.###"));
+        bool editable = s.PropSource == "generic";
+        for (TextBox* field : {c.PdiamText, c.PpitchText, c.K2text, c.Kpower, c.NblText}) {
+            field->setEnabled(editable);
+        }
+        c.N100WText->setText(FormatDot(PropRpm100W(s, p), "#####0"));
+    } else {
+        // No propeller, or a pitch typed as 0: nothing is absorbed.
+        for (TextBox* field : {c.Kpower, c.K2text}) {
+            field->setText("n.a.");
+            field->setEnabled(false);
+        }
+        c.N100WText->setText("n.a.");
+        s.PropPower = 0;
+        s.OpEta = 0;
+        s.OpTorque = 0;
+        s.OpThrust = 0;
+    }
+    c.PropBrand->setCaption(p.Brand);
+    c.PropText->setCaption(p.Reference);
+
+    c.Motrpm->setText(FormatDot(s.TotalRatio * s.PropRpm, "#####0"));
+    c.PrpmText->setText(FormatDot(s.PropRpm, "####0"));
+    c.ThrLabel->setCaption(s.UnitThrust);
+    c.ThrustText->setText(s.UnitThrust == "gf" ? FormatDot(s.OpThrust, "####0")
+                                               : FormatDot(s.OpThrust / 28.34952, "###0.#"));
+    c.PSLabel->setCaption(s.UnitSpeed);
+    double pitchSpeed = s.PropRpm * p.Pitch / 60; // m/s
+    if (s.UnitSpeed == "m/s") {
+        c.PitchSpmsText->setText(FormatDot(pitchSpeed, "###0.#"));
+    } else if (s.UnitSpeed == "km/h") {
+        c.PitchSpmsText->setText(FormatDot(3.6 * pitchSpeed, "###0.#"));
+    } else if (s.UnitSpeed == "mph") {
+        c.PitchSpmsText->setText(FormatDot(2.236936 * pitchSpeed, "###0.#"));
+    }
+    c.TorqLabel->setCaption(s.UnitTorque);
+    bool small = s.OpTorque < 1000;
+    if (s.UnitTorque == "mN.m") {
+        c.TorqueText->setText(FormatDot(s.OpTorque, small ? "###0.#" : "####0"));
+    } else if (s.UnitTorque == "ozf.in") {
+        c.TorqueText->setText(FormatDot(s.OpTorque / 7.06155, small ? "##0.##" : "###0.#"));
+    }
+    double escVoltage = s.Vbat - s.Ribat * (s.OpCurrent + s.Iesc); // at the ESC input
+    c.VmotText->setText(FormatDot(escVoltage, "##.###"));
+    c.ImText->setText(FormatDot(s.OpCurrent, "##.###"));
+    c.PeffText->setText(FormatDot(100 * s.OpEta, "###0.#"));
+    s.Pin = s.OpCurrent * s.Vbat;
+    c.PinPText->setText(FormatDot(s.Pin, "###0.#"));
+    c.POutPText->setText(FormatDot(s.Pout, "###0.#"));
+    c.TimeMotOnText->setText(FormatDot(s.TimeMotOn, "##0.0#"));
+    c.TempLabel->setCaption("Temp. (estim.)                           °" + s.UnitTemp);
+    c.TempText->setText(FormatDot(s.UnitTemp == "F" ? s.Tmotor * 1.8 + 32 : s.Tmotor, "##0.#"));
+
+    if ((s.Vbat - escVoltage) / s.Vbat > 0.1) {
+        m.warn("Battery voltage drop seems important, check its internal resistance");
+    }
+}
+
+void PdiamCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double D = typedLength(s, fieldValue(*m.c.PdiamText));
+    if (sameLength(D, s.CurProp.Diameter)) {
+        return;
+    }
+    if (D < 0.02) {
+        m.warn(m.lines("warning : Propeller diameter too small",
+                       "around 2 cm (0.8 inch) will be selected"));
+        D = 0.02;
+    } else if (D > 1.6) {
+        m.warn(m.lines("warning : Propeller diameter out of range",
+                       "around 1.60 m (63 inch) will be selected"));
+        D = 1.6;
+    }
+    s.DPratio = D / s.CurProp.Pitch;
+    if (s.DPratio < 0.9) {
+        m.warn("warning : Propeller diameter seems low vs the pitch" + s.LineBreak);
+    } else if (s.DPratio > 10) {
+        m.warn("warning : Propeller diameter seems high vs the pitch" + s.LineBreak);
+    }
+    s.CurProp.Diameter = static_cast<float>(D);
+    poptimumOff(m);
+    UpDateProp(m);
+}
+
+void PpitchCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = fieldValue(*m.c.PpitchText);
+    if (value == 0) {
+        m.warn("warning : Propeller pitch = 0 : quasi no load test" + s.LineBreak);
+        s.CurProp.Pitch = 0.0001f;
+        UpDateProp(m);
+        return;
+    }
+    double H = typedLength(s, value);
+    if (sameLength(H, s.CurProp.Pitch)) {
+        return;
+    }
+    s.DPratio = s.CurProp.Diameter / H;
+    if (s.DPratio < 0.9) {
+        m.warn("warning : Propeller pitch seems high vs the diameter" + s.LineBreak);
+    } else if (s.DPratio > 10) {
+        m.warn("warning : Propeller pitch seems low vs the diameter" + s.LineBreak);
+    }
+    s.CurProp.Pitch = static_cast<float>(H);
+    poptimumOff(m);
+    UpDateProp(m);
+    DisplayRatioEtamax(m);
+}
+
+void NblCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double n = std::floor(ParseLeadingNumber(m.c.NblText->text()) + 0.5);
+    // A negative count is as meaningless as none: both become one blade.
+    if (n <= 0) {
+        m.warn("warning : minimum is 1 blade" + s.LineBreak);
+        n = 1;
+    } else if (n > 10) {
+        m.warn("warning : maximum is 10 blades" + s.LineBreak);
+        n = 10;
+    }
+    int32_t previous = s.CurProp.Blades;
+    s.CurProp.Blades = static_cast<int32_t>(n);
+    if (n != 2) {
+        poptimumOff(m);
+    }
+    if (m.c.ScrollProp->value() == s.BestGenericIdx && n == 2) {
+        m.c.Poptimum->setValue(true);
+    }
+    if (s.CurProp.Blades != previous) {
+        UpDateProp(m);
+    }
+}
+
+void KpowerCommitted(MainContext& m) {
+    m.s.CurProp.Kpower = static_cast<float>(coefficientInRange(m, fieldValue(*m.c.Kpower)));
+    poptimumOff(m);
+    UpDateProp(m);
+}
+
+void K2Committed(MainContext& m) {
+    m.s.CurProp.K2 = static_cast<float>(coefficientInRange(m, fieldValue(*m.c.K2text)));
+    poptimumOff(m);
+    UpDateProp(m);
+}
+
+double SpeedOfSound(double T) {
+    return 331 * std::sqrt((T + 273.15) / 273.15);
+}
+
+std::string BladeTipSpeedText(const AppState& s) {
+    const std::string& br = s.LineBreak;
+    double tip = s.CurProp.Diameter * 3.14159265 * s.PropRpm / 60; // m/s
+    double sound = SpeedOfSound(s.Tamb);
+    return "Blade tip speed (Ve several units)" + br + "Ve = " + FormatDot(tip, "####.0") + " m/s" +
+           br + "Ve = " + FormatDot(3.6 * tip, "####.0") + " km/h" + br +
+           "Ve = " + FormatDot(2.236936 * tip, "####.0") + " mph" + br +
+           "Ve = " + FormatDot(tip / sound, "0.00") + " mach" + br + br +
+           "Note : mach 1 = " + FormatNumber(sound, "000.0") + " m/s";
+}
+
+std::string PropellerHelpText(const AppState& s) {
+    static constexpr const char* kLines[] = {
+        "Use arrows <> to scan propellers in automatic limits",
+        "* Generic = to be manually edited",
+        "* Library = APC, Aeronaut, Graupner, GWS, Mejzlik .. 248 props upto 32x10",
+        "Aeronaut .. 0°42mm corresponds to a folding prop 0deg, 42mm head",
+        "Brand filtering is available in Preferences menu",
+        "Two modes of change management:",
+        "* Auto: change the prop to go to Peak eff when changing motor/source",
+        "* to keep: try to keep the prop when changing the conditions",
+        "Diameter, pitch : units by the menu 'Preferences'",
+        "Pitch = 0 corresponds to a no load test",
+        "# blades : range = 1 .. 10",
+        "Abbott coefficient : depends of the propeller design, range = 0.4 .. 1.5",
+        "This coefficient allows to fit experimental results for generic props",
+        "K thrust is a second coefficient",
+        "n100W is the speed (rpm) corresponding to 100 W power at prop",
+        "End blade speed is visible by clicking on <Prop. speed> label",
+        "There is a propeller calculator (main menu 'propellers')",
+        "It computes Thrust and Power for any rpm speed",
+    };
+    std::string text = FormatDot(s.PropCount, "###") + " Propellers";
+    for (const char* line : kLines) {
+        text += s.LineBreak + std::string(line[0] == '*' ? 7 : 5, ' ') + line;
+    }
+    return text;
+}
+
+} // namespace ziru
