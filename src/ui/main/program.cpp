@@ -18,6 +18,10 @@ Program::Program(AppState& state, Application& app, ProgramOptions options)
 
 Program::~Program() = default;
 
+MainWindow& Program::mainWindow() {
+    return windows_->main;
+}
+
 void Program::start() {
     SubMain(state_, [this](AppState&) { app_.show(windows_->main.window()); });
 }

@@ -10,6 +10,8 @@
 
 namespace ziru {
 
+class MainWindow;
+
 struct ProgramOptions {
     // Where the settings file lives (by its bare name) and what the path
     // label shows.
@@ -27,6 +29,7 @@ public:
     void start();
 
     AppState& state() { return state_; }
+    MainWindow& mainWindow();
     Application& application() { return app_; }
 
 private:
