@@ -1,0 +1,24 @@
+#pragma once
+// Whole-file reading and writing for the project and settings files.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ziru {
+
+// The bytes of the file, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Writes `bytes` beside `path` and renames the copy over it once it is
+// safely on disk, so that a crash or a full disk leaves either the old file
+// or the new one, never a truncated one. Returns the reason of a failure
+// (the old file is then untouched), nothing on success.
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
+                                               std::string_view bytes);
+
+// The message for the user when a file could not be written.
+std::string UnwrittenFileMessage(const std::filesystem::path& path, const std::string& reason);
+
+} // namespace ziru
