@@ -62,9 +62,12 @@ std::optional<double> numberOf(std::string_view line) {
     if (!t.empty() && t.front() == '+') {
         t.remove_prefix(1);
     }
+    if (t.empty()) {
+        return std::nullopt;
+    }
     double value = 0;
     auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (error != std::errc() || end != t.data() + t.size() || t.empty()) {
+    if (error != std::errc() || end != t.data() + t.size()) {
         return std::nullopt;
     }
     return value;
