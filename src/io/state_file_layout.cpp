@@ -75,7 +75,7 @@ constexpr std::string_view kLowerGraphs[] = {"PowerIO", "rpm", "Temp"};
 // The accepted values follow the input fields: a limit a field corrects to
 // is a limit here; a value the model divides by (Kv, Rpp, Vo, the gear
 // ratios and efficiencies, the ESC current) never reaches zero.
-const StateFileLayout kProjectLayout = {{
+constexpr StateFileLayout kProjectLayout = {{
     {"AppTitle", state<&AppState::AppTitle>(), anyValue()},
     {"date", std::monostate{}, anyValue(), LineSource::Today, LineReading::Drop},
     {"UnitTemp", state<&AppState::UnitTemp>(), oneOf(kTempUnits)},
@@ -142,7 +142,7 @@ const StateFileLayout kProjectLayout = {{
 // voltage is read leniently, the external gearbox ratio gives way to the
 // custom motor's own ratio, the motor index comes from the motor list and
 // the change mode from the state.
-StateFileLayout settingsLayout() {
+constexpr StateFileLayout settingsLayout() {
     StateFileLayout layout = kProjectLayout;
     layout[0].reading = LineReading::CompareTitle;
     layout[14].reading = LineReading::LeadingNumber;
@@ -152,7 +152,7 @@ StateFileLayout settingsLayout() {
     return layout;
 }
 
-const StateFileLayout kSettingsLayout = settingsLayout();
+constexpr StateFileLayout kSettingsLayout = settingsLayout();
 
 template <class T>
 bool admitsNumber(const Accepted& a, T value) {
