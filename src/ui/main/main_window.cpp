@@ -4,6 +4,8 @@
 #include "catalog/prop_library.h"
 #include "core/startup.h"
 #include "ui/main/graphs.h"
+#include "ui/main/help_texts.h"
+#include "ui/main/input_fields.h"
 #include "ui/main/motor_source.h"
 #include "ui/main/prop_display.h"
 #include "ui/main/prop_selection.h"
@@ -43,6 +45,13 @@ MainWindow::MainWindow(AppState& state, Application& app, std::string workDir)
     connectSourceFrames();
     connectPropellerFrame();
     connectGraphs();
+    connectMenus();
+    connectInputFields();
+}
+
+void MainWindow::setLinks(MainWindowLinks links) {
+    links_ = std::move(links);
+    context_.writeSettings = links_.writeSettings;
 }
 
 std::function<void()> MainWindow::handler(void (*action)(MainContext&)) {
@@ -112,6 +121,57 @@ void MainWindow::connectGraphs() {
     };
 }
 
+void MainWindow::connectMenus() {
+    MainControls& c = controls_;
+    for (const HelpEntry& entry : HelpEntries()) {
+        window_.find<Menu>(entry.menu)->onClick = [this, &entry] {
+            s_.HelpText = entry.text(s_);
+            if (links_.showHelp) {
+                links_.showHelp(entry.caption, entry.height, entry.width);
+            }
+        };
+    }
+    c.MorePerfsCmd->onClick = [this] {
+        if (links_.showMorePerfs) {
+            links_.showMorePerfs();
+        }
+    };
+    c.QuitMnu->onClick = [this] { quit(); };
+    // Closing the window by its title bar quits as well; a project being
+    // opened unloads it only to load it again.
+    window_.onUnload = [this] {
+        if (!s_.ProjectReload) {
+            quit();
+        }
+    };
+}
+
+void MainWindow::connectInputFields() {
+    MainControls& c = controls_;
+    c.RppText->onCommit = handler(RppCommitted);
+    c.IoText->onCommit = handler(IoCommitted);
+    c.VoText->onCommit = handler(VoCommitted);
+    c.KvText->onCommit = handler(KvCommitted);
+    c.ImaxText->onCommit = handler(ImaxCommitted);
+    c.TimaxText->onCommit = handler(TimaxCommitted);
+    c.WeText->onCommit = handler(WeCommitted);
+    c.VbatText->onCommit = handler(VbatCommitted);
+    c.RibatText->onCommit = handler(RibatCommitted);
+    c.ImaxESCText->onCommit = handler(ImaxESCCommitted);
+    c.RiESCText->onCommit = handler(RiESCCommitted);
+    c.IescText->onCommit = handler(IescCommitted);
+    c.GBratioText->onCommit = handler(GBratioCommitted);
+    c.GBeffText->onCommit = handler(GBeffCommitted);
+    c.TimeMotOnText->onCommit = handler(TimeMotOnCommitted);
+}
+
+void MainWindow::quit() {
+    if (links_.writeSettings) {
+        links_.writeSettings();
+    }
+    window_.application().quit();
+}
+
 void MainWindow::load() {
     MainControls& c = controls_;
     loading_ = true;
@@ -123,8 +183,8 @@ void MainWindow::load() {
     if (!s_.ProjectReload) {
         s_.CurMotor = s_.MotorCatalog[s_.DefaultMotor];
         InitGlobals(s_, FillPropLibrary);
-        if (readSettings_) {
-            readSettings_();
+        if (links_.readSettings) {
+            links_.readSettings();
         }
     } else {
         s_.ProjectReload = false;

@@ -13,6 +13,16 @@
 
 namespace ziru {
 
+// What the main window reaches outside itself: the other windows and the
+// settings file.
+struct MainWindowLinks {
+    // Shows HelpText in the help window with a caption and a size (twips).
+    std::function<void(const std::string& caption, double height, double width)> showHelp;
+    std::function<void()> showMorePerfs;
+    std::function<void()> readSettings;
+    std::function<void()> writeSettings;
+};
+
 class MainWindow {
 public:
     MainWindow(AppState& state, Application& app, std::string workDir);
@@ -23,12 +33,7 @@ public:
     MainControls& controls() { return controls_; }
     MainContext& context() { return context_; }
 
-    // Called at the end of every recomputation to write the settings file.
-    void setSettingsWriter(std::function<void()> write) {
-        context_.writeSettings = std::move(write);
-    }
-    // Called at loading, after the defaults, to read the settings file.
-    void setSettingsReader(std::function<void()> read) { readSettings_ = std::move(read); }
+    void setLinks(MainWindowLinks links);
 
 private:
     void load();
@@ -37,6 +42,10 @@ private:
     void connectSourceFrames();
     void connectPropellerFrame();
     void connectGraphs();
+    void connectMenus();
+    void connectInputFields();
+    // Quitting: the settings file keeps the last state.
+    void quit();
     // Runs `action` as the user's, unless the window is still being loaded.
     std::function<void()> handler(void (*action)(MainContext&));
 
@@ -44,7 +53,7 @@ private:
     Window window_;
     MainControls controls_;
     MainContext context_;
-    std::function<void()> readSettings_;
+    MainWindowLinks links_;
     bool loading_ = false;
     // The activation that follows the loading finds everything computed.
     bool skipActivation_ = false;

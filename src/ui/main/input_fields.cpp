@@ -1,0 +1,279 @@
+#include "ui/main/input_fields.h"
+
+#include "core/formats.h"
+#include "core/motor_model.h"
+#include "ui/main/graphs.h"
+#include "ui/main/motor_display.h"
+#include "ui/main/motor_source.h"
+#include "ui/main/prop_selection.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace ziru {
+
+namespace {
+
+// The leading number of a field; "," taken as the decimal point unless the
+// field reads its text as typed.
+double typed(const TextBox& field, bool commaAsPoint = true) {
+    return ParseLeadingNumber(commaAsPoint ? ReplaceChar(field.text(), ',', '.') : field.text());
+}
+
+// A value into a single-precision variable; beyond the single range it would
+// become infinite, so it stops at the largest single.
+float toSingle(double value) {
+    return static_cast<float>(std::clamp<double>(value, -FLT_MAX, FLT_MAX));
+}
+
+// `value` formatted with `pattern` and read back, as the fields store it.
+float stored(double value, const char* pattern) {
+    return toSingle(FormatReadBack(value, pattern));
+}
+
+// Field codes of the motor edit rule.
+enum MotorField : int16_t { kRpp = 0, kIo = 1, kVo = 2, kKv = 3 };
+
+// A real change of a catalog motor's constant makes it the custom motor; any
+// change of the custom motor keeps it one. `before` is the field's value
+// before the edit, `after` the one stored.
+bool motorEditRule(MainContext& m, MotorField code, double before, double after,
+                   const std::function<void()>& beforeSaving = {}) {
+    double ratio = before / after;
+    if (m.s.MotorIndex == 0 || ratio < 0.99 || ratio > 1.01) {
+        m.s.MotorEdited = code;
+        if (beforeSaving) {
+            beforeSaving();
+        }
+        SaveCustom(m);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void RppCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = typed(*m.c.RppText); // the sign is kept: a negative value is too low
+    if (value < 0.001) {
+        value = 0.001;
+        m.warn("Unvalid range, software takes R ph-ph = 0.001 ohm");
+    }
+    if (value > 10) {
+        m.warn("warning : R ph-ph > 10 ohm , resistance seems very high");
+    }
+    double before = s.CurMotor.Rpp;
+    s.CurMotor.Rpp = stored(value, "#0.####");
+    motorEditRule(m, kRpp, before, s.CurMotor.Rpp);
+    Change_Motor_Source(m);
+}
+
+void IoCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.IoText));
+    if (value < 0.01) {
+        value = 0.01;
+        m.warn(m.lines("warning : Io < 10 mA , no-load current seems very low",
+                       "Io = 10 mA will be selected as the lower limit"));
+    }
+    if (value > 20) {
+        m.warn("warning : Io > 20 A , no-load current seems very high");
+    }
+    double before = s.CurMotor.Io;
+    s.CurMotor.Io = stored(value, "#0.###");
+    // The field shows the no-load current at the supply voltage, so the edited
+    // value is measured there.
+    motorEditRule(m, kIo, before, s.CurMotor.Io, [&s] {
+        s.CurMotor.Vo = s.Vbat;
+        s.CurMotor.Vo2 = s.Vbat;
+    });
+    Change_Motor_Source(m);
+}
+
+void VoCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.VoText));
+    if (value < 1) {
+        value = 1;
+        m.warn(m.lines("warning : V < 1 V , seems very low",
+                       "V = 1 V will be selected as the lower limit"));
+    }
+    if (value > 60) {
+        m.warn("warning : V > 60 V , seems very high and dangerous");
+    }
+    double before = s.CurMotor.Vo;
+    s.CurMotor.Vo = stored(value, "#0.###");
+    motorEditRule(m, kVo, before, s.CurMotor.Vo);
+    s.CurMotor.Vo2 = s.CurMotor.Vo; // one no-load point known from now on
+    Change_Motor_Source(m);
+}
+
+void KvCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.KvText));
+    if (value < 100) {
+        m.warn("warning : Kv < 100 rpm/V seems very low, down limit is 10 rpm/V");
+        value = std::max(value, 10.0);
+    }
+    if (value > 10000) {
+        m.warn("warning : Kv > 10000 rpm/V seems very high, upper limit is 100000 rpm/V");
+        value = std::min(value, 100000.0);
+    }
+    double before = s.CurMotor.Kv;
+    s.CurMotor.Kv = stored(value, "#0.###");
+    motorEditRule(m, kKv, before, s.CurMotor.Kv);
+    Change_Motor_Source(m);
+}
+
+void ImaxCommitted(MainContext& m) {
+    m.s.CurMotor.Imax = toSingle(std::abs(typed(*m.c.ImaxText)));
+}
+
+void TimaxCommitted(MainContext& m) {
+    m.s.CurMotor.Timax = toSingle(std::abs(typed(*m.c.TimaxText)));
+}
+
+void WeCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.WeText));
+    if (s.UnitMass == "oz") {
+        if (value < 0.036) {
+            value = 0.036;
+            m.warn("warning : motor weight < 0.036 oz , not realistic" + s.LineBreak);
+        }
+        value *= 28.34952;
+    } else if (value < 1) {
+        value = 1;
+        m.warn("warning : motor weight < 1 g , not realistic" + s.LineBreak);
+    }
+    s.CurMotor.We = stored(value, "#0.###");
+    Change_Motor_Source(m);
+}
+
+void VbatCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.VbatText));
+    if (value < 1) {
+        value = 1;
+        m.warn(m.lines("warning : Vbat < 1 V , seems very low",
+                       "Vbat = 1 V will be selected as the lower limit"));
+    }
+    if (value > 60) {
+        m.warn("warning : Vbat > 60 V , seems high and dangerous");
+    }
+    s.Vbat = stored(value, "#0.###");
+    Change_Motor_Source(m);
+}
+
+void RibatCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.RibatText));
+    if (value == 0) {
+        m.warn("warning : Ri source = 0 , corresponds to a perfect power supply" + s.LineBreak);
+    }
+    if (value / s.Vbat > 0.01) {
+        m.warn("warning : Ri source seems very high, it will be decreased");
+        value = 0.01 * s.Vbat;
+    }
+    s.Ribat = stored(value, "#0.####");
+    Change_Motor_Source(m);
+}
+
+void ImaxESCCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.ImaxESCText, false));
+    if (value < 5) {
+        value = 5;
+        m.warn(m.lines("warning : Imax ESC is down limited at 5A",
+                       "An internal resistance is suggested"));
+    }
+    if (value > 400) {
+        value = 400;
+        m.warn(m.lines("warning : Imax ESC is up limited at 400A",
+                       "An internal resistance is suggested"));
+    }
+    auto rating = static_cast<int32_t>(FormatReadBack(value, "##0"));
+    if (rating != s.ImaxESC) {
+        s.ImaxESC = rating;
+        RiESCDefault(s);
+    }
+    Change_Motor_Source(m);
+}
+
+void RiESCCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.RiESCText));
+    if (value == 0) {
+        m.warn(m.lines("warning : Ri ESC = 0 , corresponds to a perfect controler",
+                       "The efficiency curve is for an ideal case"));
+    }
+    if (value * s.ImaxESC / s.Vbat > 0.1) {
+        m.warn("warning : Ri ESC > 0.1 ohm, seems very high, will be corrected ");
+        value = 0.1 * s.Vbat / s.ImaxESC;
+    }
+    s.RiESC = stored(value, "#0.###");
+    Change_Motor_Source(m);
+}
+
+void IescCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double milliamps = std::abs(typed(*m.c.IescText));
+    if (milliamps == 0) {
+        m.warn(
+            "warning : controler(ESC) current consumption = 0 , corresponds to a perfect device" +
+            s.LineBreak);
+    }
+    if (milliamps > 500) {
+        m.warn("warning : controler(ESC) current consumption seems very high");
+    }
+    s.Iesc = toSingle(FormatReadBack(milliamps, "#0.###") / 1000);
+    Change_Motor_Source(m);
+}
+
+void GBratioCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.GBratioText));
+    if (value < 1) {
+        m.warn(m.lines("warning : Gearbox ratio < 1 is not considered",
+                       "The reciprocal ratio will be selected"));
+        value = value == 0 ? 20 : 1 / value;
+    }
+    if (value > 20) {
+        m.warn("warning : Gearbox ratio > 20 is not considered");
+        value = 20;
+    }
+    s.GBratio = toSingle(value);
+    Change_Motor_Source(m);
+}
+
+void GBeffCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double value = std::abs(typed(*m.c.GBeffText)) / 100;
+    if (value > 1) {
+        value = 1;
+        m.warn(m.lines("warning : Gearbox efficiency > 100% is not considered",
+                       "100% will be selected"));
+    } else if (value < 0.1) {
+        value = 0.1;
+        m.warn(m.lines("warning : Gearbox efficiency < 10% seems too low", "10% will be selected"));
+    } else if (value < 0.5) {
+        m.warn("warning : Gearbox efficiency < 50% seems very bad");
+    }
+    s.GBeff = FormatReadBack(value, "0.000");
+    Change_Motor_Source(m);
+}
+
+void TimeMotOnCommitted(MainContext& m) {
+    AppState& s = m.s;
+    double minutes = std::abs(typed(*m.c.TimeMotOnText));
+    s.TimeMotOn = minutes == 0 ? 0.01f : toSingle(minutes);
+    Graph_Eta_I(m);
+    // The lower graph the user chose, not always the power graph: the marker
+    // placed below follows that choice.
+    Graph_Lower(m);
+    DisplayGeneralMotor(m);
+    UpDateProp(m);
+}
+
+} // namespace ziru
