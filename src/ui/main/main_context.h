@@ -3,6 +3,7 @@
 // controls and the door to the user.
 
 #include "core/globals.h"
+#include "io/state_file_writer.h"
 #include "toolkit/dialogs.h"
 #include "ui/main/main_controls.h"
 
@@ -27,9 +28,9 @@ struct MainContext {
     Dialogs& dialogs;
     // The program's working folder, where the settings file lives.
     std::string workDir;
-    // Writes the settings file at the end of every recomputation.
-    std::function<void()> writeSettings;
     MarkerData markers;
+    // The last write of the settings file failed (and was reported).
+    bool settingsWriteFailed = false;
 
     // A warning box, unless warnings are switched off.
     void warn(const std::string& text) const {

@@ -3,12 +3,14 @@
 #include "catalog/motor_catalog.h"
 #include "catalog/prop_library.h"
 #include "core/startup.h"
+#include "io/caption_sets.h"
 #include "ui/main/graphs.h"
 #include "ui/main/help_texts.h"
 #include "ui/main/input_fields.h"
 #include "ui/main/motor_source.h"
 #include "ui/main/prop_display.h"
 #include "ui/main/prop_selection.h"
+#include "ui/main/settings.h"
 #include "ui/main/source_pack.h"
 
 namespace ziru {
@@ -51,7 +53,12 @@ MainWindow::MainWindow(AppState& state, Application& app, std::string workDir)
 
 void MainWindow::setLinks(MainWindowLinks links) {
     links_ = std::move(links);
-    context_.writeSettings = links_.writeSettings;
+}
+
+void MainWindow::reload() {
+    Application& app = window_.application();
+    app.unload(window_);
+    app.show(window_);
 }
 
 std::function<void()> MainWindow::handler(void (*action)(MainContext&)) {
@@ -137,6 +144,16 @@ void MainWindow::connectMenus() {
         }
     };
     c.QuitMnu->onClick = [this] { quit(); };
+    c.OpenMnu->onClick = [this] {
+        if (links_.showFiles) {
+            links_.showFiles(0);
+        }
+    };
+    c.SaveMnu->onClick = [this] {
+        if (links_.showFiles) {
+            links_.showFiles(1);
+        }
+    };
     // Closing the window by its title bar quits as well; a project being
     // opened unloads it only to load it again.
     window_.onUnload = [this] {
@@ -166,9 +183,7 @@ void MainWindow::connectInputFields() {
 }
 
 void MainWindow::quit() {
-    if (links_.writeSettings) {
-        links_.writeSettings();
-    }
+    WriteSettings(context_);
     window_.application().quit();
 }
 
@@ -178,14 +193,13 @@ void MainWindow::load() {
     window_.move(0, 0);
     window_.resize(kWidth, kHeight);
     ++s_.LoadCount;
+    LanguageIni(s_);
     InitCatalogTexts(s_);
     c.DealersMnu->setCaption(s_.MakerName + " dealers");
     if (!s_.ProjectReload) {
         s_.CurMotor = s_.MotorCatalog[s_.DefaultMotor];
         InitGlobals(s_, FillPropLibrary);
-        if (links_.readSettings) {
-            links_.readSettings();
-        }
+        ReadSettings(context_);
     } else {
         s_.ProjectReload = false;
     }

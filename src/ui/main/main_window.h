@@ -19,8 +19,8 @@ struct MainWindowLinks {
     // Shows HelpText in the help window with a caption and a size (twips).
     std::function<void(const std::string& caption, double height, double width)> showHelp;
     std::function<void()> showMorePerfs;
-    std::function<void()> readSettings;
-    std::function<void()> writeSettings;
+    // The file window, to open (0) or save (1) a project.
+    std::function<void(int32_t saveMode)> showFiles;
 };
 
 class MainWindow {
@@ -35,6 +35,10 @@ public:
 
     void setLinks(MainWindowLinks links);
 
+    // A project was read: unload the window and load it again, keeping the
+    // state read.
+    void reload();
+
 private:
     void load();
     void activated();
@@ -46,6 +50,7 @@ private:
     void connectInputFields();
     // Quitting: the settings file keeps the last state.
     void quit();
+
     // Runs `action` as the user's, unless the window is still being loaded.
     std::function<void()> handler(void (*action)(MainContext&));
 

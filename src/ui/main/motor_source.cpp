@@ -7,6 +7,7 @@
 #include "ui/main/motor_display.h"
 #include "ui/main/prop_preselection.h"
 #include "ui/main/prop_selection.h"
+#include "ui/main/settings.h"
 
 #include <filesystem>
 
@@ -63,9 +64,7 @@ void Change_Motor_Source(MainContext& m) {
     ReselectProp(m);
     SyncPeakEffMark(m);
     UpDateProp(m);
-    if (m.writeSettings) {
-        m.writeSettings();
-    }
+    WriteSettings(m);
     c.LabelPath->setCaption(
         PathLabelText(m.workDir, static_cast<char>(std::filesystem::path::preferred_separator)));
 }

@@ -1,17 +1,26 @@
 #include "ui/main/program.h"
 
 #include "core/startup.h"
+#include "io/window/open_save_window.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/more_perfs_window.h"
+#include "ui/main/settings.h"
+
+#include <filesystem>
 
 namespace ziru {
 
 // The program's windows, created once and loaded and shown as needed.
 struct Program::Windows {
     Windows(AppState& state, Application& app, const std::string& workDir)
-        : main(state, app, workDir), help(state, app), morePerfs(state, app) {
+        : main(state, app, workDir), help(state, app), morePerfs(state, app),
+          files(state, app,
+                OpenSaveLinks{[this] { return FileControls(main.controls()); },
+                              [this, &app] { app.hide(main.window()); },
+                              [this] { main.reload(); }}) {
         MainWindowLinks links;
+        links.showFiles = [this](int32_t saveMode) { files.open(saveMode); };
         links.showHelp = [this](const std::string& caption, double height, double width) {
             help.show(caption, height, width);
         };
@@ -21,6 +30,7 @@ struct Program::Windows {
     MainWindow main;
     HelpWindow help;
     MorePerfsWindow morePerfs;
+    OpenSaveWindow files;
 };
 
 Program::Program(AppState& state, Application& app, ProgramOptions options)
@@ -34,6 +44,9 @@ MainWindow& Program::mainWindow() {
 }
 
 void Program::start() {
+    // The working folder may not exist yet at the first start.
+    std::error_code ignored;
+    std::filesystem::create_directories(options_.workDir, ignored);
     SubMain(state_, [this](AppState&) { app_.show(windows_->main.window()); });
 }
 

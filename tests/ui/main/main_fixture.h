@@ -7,15 +7,28 @@
 #include "ui/main/main_window.h"
 #include "ui/main/program.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace ziru::testing {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest() : app(host, dialogs), program(state, app, ProgramOptions{"/tmp/ziru-test"}) {}
+    MainWindowTest() : app(host, dialogs), program(state, app, ProgramOptions{folder.path}) {}
+    ~MainWindowTest() override { std::filesystem::remove_all(folder.path); }
 
     void SetUp() override { program.start(); }
+
+    // A fresh working folder, where the settings file goes.
+    struct Folder {
+        Folder() {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "ziru-test-XXXXXX").string();
+            path = mkdtemp(pattern.data());
+        }
+        std::string path;
+    } folder;
 
     Window& main() { return *app.find("Main"); }
     template <class T>

@@ -1,0 +1,18 @@
+#pragma once
+// The settings file of the working folder: read when the main window loads
+// without a project, written after every recomputation and at quit.
+
+#include "ui/main/main_context.h"
+
+namespace ziru {
+
+void ReadSettings(MainContext& m);
+
+// A write that fails is reported once, until a write succeeds again: the
+// file is written after every change, and one message says it all.
+void WriteSettings(MainContext& m);
+
+// The main window's control positions that the files record.
+MainWindowControls FileControls(const MainControls& c);
+
+} // namespace ziru
