@@ -1,16 +1,54 @@
 // The desktop program.
+//   ziru                                   the program
+//   ziru --screenshot FILE [--window NAME] renders a window to PNG after
+//                                          start-up and exits
 
 #include "core/globals.h"
 #include "core/startup.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_host.h"
+#include "qt/screenshot.h"
+#include "toolkit/label.h"
+#include "toolkit/recording_dialogs.h"
+#include "ui/demo/demo_window.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace {
+
+struct Options {
+    std::optional<std::string> screenshot; // the PNG to write
+    std::string window;                    // the window to render; empty = the topmost
+};
+
+// nullopt (after saying why) when the command line is not understood.
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--screenshot" && i + 1 < argc) {
+            options.screenshot = argv[++i];
+        } else if (arg == "--window" && i + 1 < argc) {
+            options.window = argv[++i];
+        } else {
+            std::fprintf(stderr,
+                         "ziru: unknown argument '%s'\n"
+                         "usage: ziru [--screenshot FILE [--window NAME]]\n",
+                         arg.c_str());
+            return std::nullopt;
+        }
+    }
+    if (!options.window.empty() && !options.screenshot) {
+        std::fprintf(stderr, "ziru: --window goes with --screenshot\n");
+        return std::nullopt;
+    }
+    return options;
+}
 
 // Without a display Qt would abort; say what is missing instead.
 bool displayAvailable() {
@@ -20,24 +58,85 @@ bool displayAvailable() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-}  // namespace
+// What the program shows until its main window exists: a window captioned
+// with the program's title.
+class Placeholder {
+public:
+    explicit Placeholder(ziru::Application& app)
+        : window_(app, "Main"), title_(window_.add<ziru::Label>("TitleLabel")) {
+        window_.resize(9600, 6000);
+    }
+
+    void start(ziru::AppState& state) {
+        ziru::SubMain(state, [this](ziru::AppState& s) {
+            ziru::InitCatalogTexts(s);
+            window_.setCaption(s.AppTitle);
+            title_.setCaption(s.AppTitle);
+            window_.show();
+        });
+    }
+
+private:
+    ziru::Window window_;
+    ziru::Label& title_;
+};
+
+int screenshot(ziru::QtHost& host, ziru::Application& app, ziru::AppState& state,
+               const Options& options) {
+    // The demonstration window is in no menu; it is made here on request.
+    std::unique_ptr<ziru::DemoWindow> demo;
+    if (options.window == "Demo") {
+        demo = std::make_unique<ziru::DemoWindow>(app, state);
+        demo->window().show();
+    }
+    ziru::Window* window = options.window.empty() ? app.topmost() : app.find(options.window);
+    if (!window || !window->visible()) {
+        std::fprintf(stderr, "ziru: no window '%s' is shown\n", options.window.c_str());
+        return 2;
+    }
+    const QString path = QString::fromStdString(*options.screenshot);
+    if (!ziru::saveScreenshot(*host.view(*window), path)) {
+        std::fprintf(stderr, "ziru: cannot write %s\n", options.screenshot->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    const std::optional<Options> options = parseOptions(argc, argv);
+    if (!options) {
+        return 2;
+    }
+    if (options->screenshot && !std::getenv("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // a screenshot needs no display
+    }
     if (!displayAvailable()) {
         std::fprintf(stderr,
                      "ziru: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                      "Start it from a desktop session, or set QT_QPA_PLATFORM=offscreen.\n");
         return 1;
     }
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName("Ziru");
+    ziru::QtHost host;
+    // A screenshot runs unattended: its messages are written out, not shown.
+    ziru::QtDialogs desktopDialogs;
+    ziru::RecordingDialogs quietDialogs;
+    quietDialogs.onShown = [](const ziru::DialogRecord& r) {
+        std::fprintf(stderr, "ziru: message: %s\n", r.text.c_str());
+    };
+    ziru::Dialogs& dialogs =
+        options->screenshot ? static_cast<ziru::Dialogs&>(quietDialogs) : desktopDialogs;
+    ziru::Application app(host, dialogs);
     ziru::AppState state;
-    QMainWindow window;
-    ziru::SubMain(state, [&](ziru::AppState& s) {
-        ziru::InitCatalogTexts(s);
-        window.setWindowTitle(QString::fromStdString(s.AppTitle));
-        window.setCentralWidget(new QLabel(QString::fromStdString(s.AppTitle)));
-        window.resize(640, 400);
-        window.show();
-    });
-    return app.exec();
+
+    Placeholder program(app); // the one place where the program's windows start
+    program.start(state);
+
+    if (options->screenshot) {
+        return screenshot(host, app, state, *options);
+    }
+    return QApplication::exec();
 }

@@ -153,6 +153,7 @@ void Application::registerWindow(Window& window) {
 }
 
 void Application::unregisterWindow(Window& window) {
+    host_.forgetWindow(window);
     std::erase(windows_, &window);
     removeFromOrder(window);
     activating_.erase(&window);

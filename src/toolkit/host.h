@@ -28,6 +28,9 @@ public:
 
     // Ends the program's event loop.
     virtual void quit() = 0;
+
+    // `window` is going away: drop whatever shows it.
+    virtual void forgetWindow(Window&) {}
 };
 
 } // namespace ziru

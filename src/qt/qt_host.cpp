@@ -1,0 +1,100 @@
+#include "qt/qt_host.h"
+
+#include "qt/qt_surface.h"
+#include "toolkit/application.h"
+
+#include <QApplication>
+
+namespace ziru {
+
+QtHost::QtHost() {
+    // The toolkit decides when the program ends (see Application::userClose).
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::instance()->installEventFilter(&inputWatch_);
+}
+
+QtHost::~QtHost() {
+    QCoreApplication::instance()->removeEventFilter(&inputWatch_);
+}
+
+std::unique_ptr<Surface> QtHost::createSurface() {
+    return std::make_unique<QtSurface>();
+}
+
+void QtHost::showWindow(Window& window) {
+    auto& view = views_[&window];
+    if (!view) {
+        view = std::make_unique<WindowView>(window, *this);
+    }
+    view->sync();
+    view->show();
+    request(*view);
+}
+
+void QtHost::hideWindow(Window& window) {
+    if (WindowView* v = view(window)) {
+        v->hide();
+    }
+    if (auto it = loops_.find(&window); it != loops_.end()) {
+        it->second->quit();
+    }
+}
+
+void QtHost::raiseWindow(Window& window) {
+    // A window the user activated is in front already; asking again would
+    // only echo the activation back.
+    WindowView* v = view(window);
+    if (v && !v->isActiveWindow()) {
+        request(*v);
+    }
+}
+
+void QtHost::runModal(Window& window) {
+    if (!window.visible()) {
+        return;
+    }
+    QEventLoop loop;
+    loops_[&window] = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    loops_.erase(&window);
+}
+
+void QtHost::quit() {
+    QCoreApplication::exit(0);
+}
+
+void QtHost::forgetWindow(Window& window) {
+    if (requested_ && &requested_->window() == &window) {
+        requested_ = nullptr;
+    }
+    views_.erase(&window);
+    loops_.erase(&window);
+}
+
+void QtHost::viewActivated(WindowView& view) {
+    if (requested_ && requested_ != &view && requested_->isVisible()) {
+        return;
+    }
+    requested_ = nullptr;
+    view.window().application().activate(view.window());
+}
+
+void QtHost::request(WindowView& view) {
+    requested_ = &view;
+    view.raise();
+    view.activateWindow();
+}
+
+bool QtHost::InputWatch::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        host_.requested_ = nullptr;
+    }
+    return false;
+}
+
+WindowView* QtHost::view(const Window& window) const {
+    auto it = views_.find(&window);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+} // namespace ziru

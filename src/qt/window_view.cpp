@@ -1,0 +1,86 @@
+#include "qt/window_view.h"
+
+#include "qt/binders.h"
+#include "qt/qt_host.h"
+#include "qt/twips.h"
+#include "qt/window_layout.h"
+#include "toolkit/application.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace ziru {
+
+WindowView::WindowView(Window& window, QtHost& host) : window_(window), host_(host) {
+    setObjectName(toQString(window_.name()));
+    setCentralWidget(buildWindowBody(window_));
+    if (!window_.menus().empty()) {
+        buildMenus(window_, *menuBar());
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (window_.modal()) {
+            window_.application().userClose(window_);
+        }
+    });
+    window_.setView([this] { sync(); });
+    sync();
+}
+
+WindowView::~WindowView() {
+    window_.setView(nullptr);
+}
+
+void WindowView::sync() {
+    syncing_ = true;
+    const QString caption = toQString(window_.caption());
+    if (windowTitle() != caption) {
+        setWindowTitle(caption);
+    }
+    const QPoint place(twipsToPixels(window_.left(), *this), twipsToPixels(window_.top(), *this));
+    if (pos() != place) {
+        move(place);
+    }
+    const QSize size =
+        QSize(twipsToPixels(window_.width(), *this), twipsToPixels(window_.height(), *this))
+            .expandedTo(sizeHint());
+    if (this->size() != size) {
+        resize(size);
+    }
+    setWindowModality(window_.modal() ? Qt::ApplicationModal : Qt::NonModal);
+    syncing_ = false;
+}
+
+void WindowView::closeEvent(QCloseEvent* event) {
+    // The toolkit decides: closing unloads the window, which hides this view.
+    event->ignore();
+    window_.application().userClose(window_);
+}
+
+void WindowView::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && window_.visible()) {
+        host_.viewActivated(*this);
+    }
+}
+
+void WindowView::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    userGeometry();
+}
+
+void WindowView::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    userGeometry();
+}
+
+void WindowView::userGeometry() {
+    if (syncing_ || !isVisible()) {
+        return;
+    }
+    const double tpp = twipsPerPixel(*this);
+    window_.userGeometry(x() * tpp, y() * tpp, width() * tpp, height() * tpp);
+}
+
+} // namespace ziru

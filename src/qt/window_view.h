@@ -1,0 +1,38 @@
+#pragma once
+// The Qt window of a toolkit Window, built from the window's own description:
+// its menus, and its controls laid out as the controls' places say (columns
+// of frames at window level; a label | field | unit grid in each frame).
+
+#include "toolkit/window.h"
+
+#include <QMainWindow>
+
+namespace ziru {
+
+class QtHost;
+
+class WindowView : public QMainWindow {
+public:
+    WindowView(Window& window, QtHost& host);
+    ~WindowView() override;
+
+    Window& window() const { return window_; }
+    // Caption, place and size from the window (twips to pixels); never smaller
+    // than the layout needs.
+    void sync();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void userGeometry();
+
+    Window& window_;
+    QtHost& host_;
+    bool syncing_ = false;
+};
+
+} // namespace ziru
