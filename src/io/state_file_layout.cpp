@@ -1,5 +1,7 @@
 #include "io/state_file_layout.h"
 
+#include "core/limits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -50,9 +52,8 @@ constexpr Accepted anyValue() {
 }
 
 // Fields that warn about a large value but keep it have no upper limit of
-// their own. This one lies far beyond any model power train and keeps every
-// product of the model finite in single precision.
-constexpr double kOpenEnd = 1e6;
+// their own; the fields' common ceiling stands in.
+constexpr double kOpenEnd = kLargestValue;
 constexpr double kAnySingle = std::numeric_limits<float>::max();
 constexpr int kLastPropSlot = kPropSlots - 1;
 constexpr int kLastMotorSlot = kMotorSlots - 1;

@@ -1,13 +1,13 @@
 #include "ui/main/input_fields.h"
 
 #include "core/formats.h"
+#include "core/limits.h"
 #include "core/motor_model.h"
 #include "ui/main/graphs.h"
 #include "ui/main/motor_display.h"
 #include "ui/main/motor_source.h"
 #include "ui/main/prop_selection.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace ziru {
@@ -20,10 +20,9 @@ double typed(const TextBox& field, bool commaAsPoint = true) {
     return ParseLeadingNumber(commaAsPoint ? ReplaceChar(field.text(), ',', '.') : field.text());
 }
 
-// A value into a single-precision variable; beyond the single range it would
-// become infinite, so it stops at the largest single.
+// A value into a single-precision variable, at most the fields' ceiling.
 float toSingle(double value) {
-    return static_cast<float>(std::clamp<double>(value, -FLT_MAX, FLT_MAX));
+    return static_cast<float>(std::clamp(value, -kLargestValue, kLargestValue));
 }
 
 // `value` formatted with `pattern` and read back, as the fields store it.
@@ -266,8 +265,8 @@ void GBeffCommitted(MainContext& m) {
 
 void TimeMotOnCommitted(MainContext& m) {
     AppState& s = m.s;
-    double minutes = std::abs(typed(*m.c.TimeMotOnText));
-    s.TimeMotOn = minutes == 0 ? 0.01f : toSingle(minutes);
+    float minutes = toSingle(std::abs(typed(*m.c.TimeMotOnText)));
+    s.TimeMotOn = minutes == 0 ? 0.01f : minutes;
     Graph_Eta_I(m);
     // The lower graph the user chose, not always the power graph: the marker
     // placed below follows that choice.

@@ -1,6 +1,7 @@
 #include "ui/main/prop_display.h"
 
 #include "core/formats.h"
+#include "core/limits.h"
 #include "core/motor_model.h"
 #include "ui/main/motor_display.h"
 #include "ui/main/prop_selection.h"
@@ -152,14 +153,15 @@ void PdiamCommitted(MainContext& m) {
 
 void PpitchCommitted(MainContext& m) {
     AppState& s = m.s;
-    double value = fieldValue(*m.c.PpitchText);
-    if (value == 0) {
+    // A pitch too small to be told from 0 is the no-load test as well; one
+    // beyond any propeller stops at the fields' ceiling.
+    double H = std::min(typedLength(s, fieldValue(*m.c.PpitchText)), kLargestValue);
+    if (H < 0.0001) {
         m.warn("warning : Propeller pitch = 0 : quasi no load test" + s.LineBreak);
         s.CurProp.Pitch = 0.0001f;
         UpDateProp(m);
         return;
     }
-    double H = typedLength(s, value);
     if (sameLength(H, s.CurProp.Pitch)) {
         return;
     }

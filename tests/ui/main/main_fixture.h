@@ -1,5 +1,6 @@
 #pragma once
-// The program started without a screen, its main window shown.
+// The program started without a screen, its main window shown, in a fresh
+// working folder.
 
 #include "core/state_check.h"
 #include "toolkit/headless_host.h"
@@ -10,52 +11,57 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace ziru::testing {
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    MainWindowTest() : app(host, dialogs), program(state, app, ProgramOptions{folder.path}) {}
-    ~MainWindowTest() override { std::filesystem::remove_all(folder.path); }
+// A fresh temporary folder, removed with its contents.
+struct TempFolder {
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ziru-test-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string path;
+};
 
-    void SetUp() override { program.start(); }
-
-    // A fresh working folder, where the settings file goes.
-    struct Folder {
-        Folder() {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "ziru-test-XXXXXX").string();
-            path = mkdtemp(pattern.data());
-        }
-        std::string path;
-    } folder;
+class RunningProgram {
+public:
+    RunningProgram() : app(host, dialogs), program(state, app, ProgramOptions{folder.path}) {
+        program.start();
+    }
 
     Window& main() { return *app.find("Main"); }
     template <class T>
     T& control(std::string_view name) {
-        T* c = main().find<T>(name);
+        T* c = main().template find<T>(name);
         if (c == nullptr) {
-            ADD_FAILURE() << "no control " << name;
-            throw std::runtime_error("no control");
+            throw std::runtime_error("no control " + std::string(name));
         }
         return *c;
     }
     // The user types `text` into a field and presses Enter.
-    void enter(std::string_view field, std::string_view text) {
+    UserResult enter(std::string_view field, std::string_view text) {
         auto& box = control<TextBox>(field);
-        ASSERT_EQ(box.userType(text), UserResult::Done);
-        ASSERT_EQ(box.userEnter(), UserResult::Done);
+        UserResult typed = box.userType(text);
+        return typed == UserResult::Done ? box.userEnter() : typed;
     }
     void expectFiniteState() {
         std::vector<std::string> bad = NonFiniteFields(state);
         EXPECT_TRUE(bad.empty()) << bad.front();
     }
 
+    TempFolder folder;
     AppState state;
     HeadlessHost host;
     RecordingDialogs dialogs;
     Application app;
     Program program;
 };
+
+class MainWindowTest : public ::testing::Test, public RunningProgram {};
 
 } // namespace ziru::testing
