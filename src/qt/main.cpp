@@ -4,17 +4,17 @@
 //                                          start-up and exits
 
 #include "core/globals.h"
-#include "core/startup.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_host.h"
 #include "qt/screenshot.h"
-#include "toolkit/label.h"
 #include "toolkit/recording_dialogs.h"
 #include "ui/demo/demo_window.h"
+#include "ui/main/program.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,29 +57,6 @@ bool displayAvailable() {
     }
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
-
-// What the program shows until its main window exists: a window captioned
-// with the program's title.
-class Placeholder {
-public:
-    explicit Placeholder(ziru::Application& app)
-        : window_(app, "Main"), title_(window_.add<ziru::Label>("TitleLabel")) {
-        window_.resize(9600, 6000);
-    }
-
-    void start(ziru::AppState& state) {
-        ziru::SubMain(state, [this](ziru::AppState& s) {
-            ziru::InitCatalogTexts(s);
-            window_.setCaption(s.AppTitle);
-            title_.setCaption(s.AppTitle);
-            window_.show();
-        });
-    }
-
-private:
-    ziru::Window window_;
-    ziru::Label& title_;
-};
 
 int screenshot(ziru::QtHost& host, ziru::Application& app, ziru::AppState& state,
                const Options& options) {
@@ -132,8 +109,9 @@ int main(int argc, char** argv) {
     ziru::Application app(host, dialogs);
     ziru::AppState state;
 
-    Placeholder program(app); // the one place where the program's windows start
-    program.start(state);
+    // The settings file lives in the folder the program is started from.
+    ziru::Program program(state, app, {std::filesystem::current_path().string()});
+    program.start();
 
     if (options->screenshot) {
         return screenshot(host, app, state, *options);

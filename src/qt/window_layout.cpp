@@ -64,13 +64,19 @@ public:
             columns->addStretch(1);
         }
         if (auto footer = byColumn.find(kFooterColumn); footer != byColumn.end()) {
+            // A growing control takes the strip's spare width, else it stays at the end.
             auto* strip = new QHBoxLayout;
+            bool stripGrows = false;
             for (auto& [row, controls] : footer->second) {
                 for (Control* c : controls) {
-                    strip->addWidget(build(*c, body));
+                    const bool g = grows(*c, children_);
+                    stripGrows = stripGrows || g;
+                    strip->addWidget(build(*c, body), g ? 1 : 0);
                 }
             }
-            strip->addStretch(1);
+            if (!stripGrows) {
+                strip->addStretch(1);
+            }
             outer->addLayout(strip);
         }
         return body;

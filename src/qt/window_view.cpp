@@ -7,8 +7,8 @@
 #include "toolkit/application.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace ziru {
 
@@ -18,12 +18,6 @@ WindowView::WindowView(Window& window, QtHost& host) : window_(window), host_(ho
     if (!window_.menus().empty()) {
         buildMenus(window_, *menuBar());
     }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (window_.modal()) {
-            window_.application().userClose(window_);
-        }
-    });
     window_.setView([this] { sync(); });
     sync();
 }
@@ -56,6 +50,15 @@ void WindowView::closeEvent(QCloseEvent* event) {
     // The toolkit decides: closing unloads the window, which hides this view.
     event->ignore();
     window_.application().userClose(window_);
+}
+
+void WindowView::keyPressEvent(QKeyEvent* event) {
+    // Escape reaches the window when no control wanted it, as in a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && window_.modal()) {
+        window_.application().userClose(window_);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void WindowView::changeEvent(QEvent* event) {

@@ -135,6 +135,39 @@ TEST_F(Binders, ListsScrollBarsOptionsAndMenusFollowBothWays) {
                                         "kind 1", "kind 0", "check 1", "label", "quit"}));
 }
 
+TEST_F(Binders, TabOrderRunsDownEachColumnLeftColumnFirst) {
+    // Left column: the motor frame (two grid columns of fields), then a frame
+    // below it; right column: one field.
+    TextBox& we = window.add<TextBox>("WeText", frame, {.row = 0, .column = 4});
+    Frame& below = window.add<Frame>("SourceFrame", {.row = 1, .column = 0});
+    TextBox& vbat = window.add<TextBox>("VbatText", below, {.row = 0, .column = 1});
+    TextBox& right = window.add<TextBox>("ImText", {.row = 0, .column = 1});
+    window.show();
+    std::vector<std::string> order;
+    QWidget* w = widget<QLineEdit>(window, "KvText");
+    for (int i = 0; i < 5; ++i) {
+        order.push_back(w->objectName().toStdString());
+        do {
+            w = w->nextInFocusChain();
+        } while (!qobject_cast<QLineEdit*>(w));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{kv.name(), io.name(), we.name(), vbat.name(),
+                                               right.name()}));
+}
+
+TEST_F(Binders, EscapeClosesAModalWindowOnly) {
+    Window modal{app, "Prefs"};
+    TextBox& field = modal.add<TextBox>("DovPText");
+    window.show();
+    QTest::keyClick(widget<QLineEdit>(window, "KvText"), Qt::Key_Escape);
+    EXPECT_TRUE(window.visible()) << "not modal: Escape does nothing";
+    QTimer::singleShot(
+        0, [&] { QTest::keyClick(widget<QLineEdit>(modal, "DovPText"), Qt::Key_Escape); });
+    modal.showModal();
+    EXPECT_FALSE(modal.loaded());
+    EXPECT_FALSE(field.edited());
+}
+
 TEST_F(Binders, ModalWindowBlocksTheCallerUntilTheUserClosesIt) {
     Window modal{app, "Prefs"};
     modal.add<Label>("Note").setCaption("modal");
