@@ -11,10 +11,10 @@ namespace ziru {
 
 struct TextBoxProps {
     std::string text;
-    bool readOnly = false;      // shows results: grey, not editable
-    Align align = Align::Right; // nearly every field holds a number
-    bool multiLine = false;
-    bool monospace = false;
+    bool readOnly = false;                   // shows results: grey, not editable
+    Align align = Align::Right;              // nearly every field holds a number
+    bool multiLine = false;                  // a scrollable box for long texts; set at design time
+    bool monospace = false;                  // a fixed-width font, for texts aligned in columns
     std::optional<Rgb> foreColor, backColor; // nullopt: the platform's look
 
     bool operator==(const TextBoxProps&) const = default;
