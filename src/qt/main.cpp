@@ -12,9 +12,10 @@
 #include "ui/main/program.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,8 +110,13 @@ int main(int argc, char** argv) {
     ziru::Application app(host, dialogs);
     ziru::AppState state;
 
-    // The settings file lives in the folder the program is started from.
-    ziru::Program program(state, app, {std::filesystem::current_path().string()});
+    // The settings file lives in the user's data folder; a screenshot starts
+    // from the defaults in a folder of its own and leaves the user's alone.
+    QTemporaryDir scratch;
+    const QString folder = options->screenshot
+                               ? scratch.path()
+                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ziru::Program program(state, app, {folder.toStdString()});
     program.start();
 
     if (options->screenshot) {

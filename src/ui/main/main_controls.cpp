@@ -258,7 +258,7 @@ MainControls::MainControls(Window& w) {
     HorizShift1 = &w.add<Button>("HorizShift", 1, nullptr, Place{3, 2});
     HorizShift1->setCaption("-->");
 
-    LabelPath = &w.add<Label>("LabelPath", Place{0, kFooterColumn});
+    LabelPath = &w.add<Label>("LabelPath", Place{0, kFooterColumn, 1, 1, true});
     warninglabel = &w.add<Label>("warninglabel", Place{1, kFooterColumn});
 }
 
