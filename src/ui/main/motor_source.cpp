@@ -56,12 +56,17 @@ void Change_Motor_Source(MainContext& m) {
     DisplayGeneralMotor(m);
     GenericPreselected(s);
     LibraryPreselected(s);
+    // The scroll bar follows the new window and the re-selected propeller
+    // without solving each position it passes: the update below solves the
+    // propeller in use once (and warns once if the motor runs hot).
+    s.PropBusy = 1;
     if (s.PropSource == "library") {
         ScrollRange range = LibraryScrollRange(s);
         c.ScrollProp->setMin(range.min);
         c.ScrollProp->setMax(range.max);
     }
     ReselectProp(m);
+    s.PropBusy = 0;
     SyncPeakEffMark(m);
     UpDateProp(m);
     WriteSettings(m);

@@ -197,10 +197,27 @@ TEST_F(MainWindowTest, HotMotorWarnsAndLimitsTheScrollBar) {
     if (state.Tmotor > state.TmaxMotor) {
         EXPECT_EQ(bar.max(), 9);
     }
+    // A recomputation warns once, for the propeller in use only.
+    dialogs.clear();
+    control<ComboBox>("MotorCombo").userSelect(state.MotorIndex);
+    EXPECT_EQ(dialogs.messages().size(), state.Tmotor > state.TmaxMotor ? 1u : 0u);
     state.WarningsOff = 1;
     dialogs.clear();
     bar.userScroll(8);
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(MainWindowTest, EveryCatalogMotorRunsWithoutWarningOnItsBestPropeller) {
+    auto& motors = control<ComboBox>("MotorCombo");
+    for (int i = 1; i < motors.count(); ++i) {
+        SCOPED_TRACE(motors.items()[i]);
+        dialogs.clear();
+        motors.userSelect(i);
+        EXPECT_TRUE(dialogs.messages().empty());
+        EXPECT_EQ(state.CurProp, state.FilteredProps[state.BestLibIdx]);
+        EXPECT_LT(state.OpCurrent, state.CurMotor.Imax * 1.5);
+    }
+    expectFiniteState();
 }
 
 TEST_F(MainWindowTest, ReturnToTheWindowRecomputesWithoutUndoingTheUsersValues) {
