@@ -63,9 +63,9 @@ void readAndCheck(std::string_view text, StateFileKind kind) {
     static const AppState before = soundState();
     AppState s = before;
     std::vector<std::string> messages = ReadStateText(text, s, kind);
-    for (const LineSpec& spec : LayoutOf(kind)) {
-        require(finite(spec.target, s), "a value is not finite");
-        require(HoldsAcceptedValue(spec, s), "a value is outside what the program accepts");
+    for (const LineSpec& row : LayoutOf(kind)) {
+        require(finite(row.target, s), "a value is not finite");
+        require(HoldsAcceptedValue(row, s), "a value is outside what the program accepts");
     }
     require(s.MotorIndex <= s.MotorCount, "the motor index is past the catalog");
     require(messages.size() <= 2, "more messages than the release and the damage");

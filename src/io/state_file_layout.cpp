@@ -193,16 +193,16 @@ bool Admits(const Accepted&, bool) {
     return true;
 }
 
-bool HoldsAcceptedValue(const LineSpec& spec, const AppState& s) {
+bool HoldsAcceptedValue(const LineSpec& row, const AppState& s) {
     return std::visit(
         [&](const auto& target) {
             if constexpr (std::is_same_v<std::decay_t<decltype(target)>, std::monostate>) {
                 return true;
             } else {
-                return Admits(spec.accepted, target.get(s));
+                return Admits(row.accepted, target.get(s));
             }
         },
-        spec.target);
+        row.target);
 }
 
 } // namespace ziru

@@ -81,6 +81,6 @@ bool Admits(const Accepted& a, bool value);
 
 // Whether the state holds, for this line's target, a value that a reading of
 // the line accepts (always true for a line without a target).
-bool HoldsAcceptedValue(const LineSpec& spec, const AppState& s);
+bool HoldsAcceptedValue(const LineSpec& row, const AppState& s);
 
 } // namespace ziru

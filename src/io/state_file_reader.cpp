@@ -112,8 +112,8 @@ std::optional<T> storedAs(double value) {
 }
 
 template <class T>
-bool store(const StateRef<T>& target, const LineSpec& spec, T value, AppState& s) {
-    if (!Admits(spec.accepted, value)) {
+bool store(const StateRef<T>& target, const LineSpec& row, T value, AppState& s) {
+    if (!Admits(row.accepted, value)) {
         return false;
     }
     target.ref(s) = std::move(value);
@@ -124,37 +124,37 @@ bool storeLine(std::monostate, const LineSpec&, std::string_view, AppState&) {
     return true;
 }
 
-bool storeLine(const StateRef<std::string>& target, const LineSpec& spec, std::string_view line,
+bool storeLine(const StateRef<std::string>& target, const LineSpec& row, std::string_view line,
                AppState& s) {
-    return store(target, spec, textOf(line), s);
+    return store(target, row, textOf(line), s);
 }
 
-bool storeLine(const StateRef<bool>& target, const LineSpec& spec, std::string_view line,
+bool storeLine(const StateRef<bool>& target, const LineSpec& row, std::string_view line,
                AppState& s) {
     std::optional<bool> value = booleanOf(line);
-    return value && store(target, spec, *value, s);
+    return value && store(target, row, *value, s);
 }
 
 template <class T>
-bool storeLine(const StateRef<T>& target, const LineSpec& spec, std::string_view line,
+bool storeLine(const StateRef<T>& target, const LineSpec& row, std::string_view line,
                AppState& s) {
-    std::optional<double> number = spec.reading == LineReading::LeadingNumber
+    std::optional<double> number = row.reading == LineReading::LeadingNumber
                                        ? ParseLeadingNumber(textOf(line))
                                        : numberOf(line);
     std::optional<T> value = number ? storedAs<T>(*number) : std::nullopt;
     if (!value) {
         return false;
     }
-    if (spec.reading == LineReading::LimitToCatalog && *value > s.MotorCount) {
+    if (row.reading == LineReading::LimitToCatalog && *value > s.MotorCount) {
         *value = static_cast<T>(s.MotorCount);
     }
-    return store(target, spec, *value, s);
+    return store(target, row, *value, s);
 }
 
 // One line into the state; false when it cannot be read.
-bool readLine(const LineSpec& spec, std::string_view line, AppState& s,
+bool readLine(const LineSpec& row, std::string_view line, AppState& s,
               std::vector<std::string>& messages) {
-    switch (spec.reading) {
+    switch (row.reading) {
     case LineReading::Drop:
         return true;
     case LineReading::CompareTitle:
@@ -167,8 +167,8 @@ bool readLine(const LineSpec& spec, std::string_view line, AppState& s,
     case LineReading::LimitToCatalog:
         break;
     }
-    return std::visit([&](const auto& target) { return storeLine(target, spec, line, s); },
-                      spec.target);
+    return std::visit([&](const auto& target) { return storeLine(target, row, line, s); },
+                      row.target);
 }
 
 } // namespace
@@ -184,9 +184,9 @@ std::vector<std::string> ReadStateText(std::string_view text, AppState& s, State
     std::vector<std::string> messages;
     LineCursor lines(text);
     bool damaged = false;
-    for (const LineSpec& spec : LayoutOf(kind)) {
+    for (const LineSpec& row : LayoutOf(kind)) {
         std::optional<std::string_view> line = lines.next();
-        if (!line || !readLine(spec, *line, s, messages)) {
+        if (!line || !readLine(row, *line, s, messages)) {
             damaged = true;
         }
     }

@@ -48,9 +48,9 @@ std::string valueText(const LineTarget& target, const AppState& s) {
         target);
 }
 
-std::string lineText(const LineSpec& spec, const AppState& s, const MainWindowControls& controls,
+std::string lineText(const LineSpec& row, const AppState& s, const MainWindowControls& controls,
                      const CalendarDate& date) {
-    switch (spec.source) {
+    switch (row.source) {
     case LineSource::Today:
         return quotedText(FileDateText(date));
     case LineSource::MotorListIndex:
@@ -62,7 +62,7 @@ std::string lineText(const LineSpec& spec, const AppState& s, const MainWindowCo
     case LineSource::Target:
         break;
     }
-    return valueText(spec.target, s);
+    return valueText(row.target, s);
 }
 
 } // namespace
@@ -70,8 +70,8 @@ std::string lineText(const LineSpec& spec, const AppState& s, const MainWindowCo
 std::string WriteStateText(const AppState& s, StateFileKind kind,
                            const MainWindowControls& controls, const CalendarDate& date) {
     std::string text;
-    for (const LineSpec& spec : LayoutOf(kind)) {
-        text += lineText(spec, s, controls, date) + "\r\n";
+    for (const LineSpec& row : LayoutOf(kind)) {
+        text += lineText(row, s, controls, date) + "\r\n";
     }
     return text;
 }

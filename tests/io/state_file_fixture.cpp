@@ -172,35 +172,35 @@ MainWindowControls controlsShowing(const AppState& s) {
 }
 
 void randomizeLines(AppState& s, StateFileKind kind, std::mt19937& rng) {
-    for (const LineSpec& spec : LayoutOf(kind)) {
+    for (const LineSpec& row : LayoutOf(kind)) {
         // A reading brings the motor index back into the catalog.
-        double maxOverride = spec.reading == LineReading::LimitToCatalog ? s.MotorCount : HUGE_VAL;
+        double maxOverride = row.reading == LineReading::LimitToCatalog ? s.MotorCount : HUGE_VAL;
         std::visit(
             [&](const auto& target) {
                 using Target = std::decay_t<decltype(target)>;
                 if constexpr (std::is_same_v<Target, StateRef<std::string>>) {
-                    const auto& choices = spec.accepted.choices;
+                    const auto& choices = row.accepted.choices;
                     target.ref(s) = choices.empty() ? randomText(rng)
                                                     : std::string(choices[rng() % choices.size()]);
                 } else if constexpr (std::is_same_v<Target, StateRef<bool>>) {
                     target.ref(s) = rng() % 2 == 0;
                 } else if constexpr (!std::is_same_v<Target, std::monostate>) {
                     using T = std::decay_t<decltype(target.get(s))>;
-                    target.ref(s) = randomNumber<T>(spec.accepted, maxOverride, rng);
+                    target.ref(s) = randomNumber<T>(row.accepted, maxOverride, rng);
                 }
             },
-            spec.target);
+            row.target);
     }
 }
 
-void copyLineValue(const LineSpec& spec, const AppState& from, AppState& to) {
+void copyLineValue(const LineSpec& row, const AppState& from, AppState& to) {
     std::visit(
         [&](const auto& target) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(target)>, std::monostate>) {
                 target.ref(to) = target.get(from);
             }
         },
-        spec.target);
+        row.target);
 }
 
 std::vector<std::string> fileLines(std::string_view text) {

@@ -31,7 +31,7 @@ MainWindowControls controlsShowing(const AppState& s);
 void randomizeLines(AppState& s, StateFileKind kind, std::mt19937& rng);
 
 // The value of one line copied from one state to another.
-void copyLineValue(const LineSpec& spec, const AppState& from, AppState& to);
+void copyLineValue(const LineSpec& row, const AppState& from, AppState& to);
 
 // A file's lines without their CR LF ends, and lines joined into a file.
 std::vector<std::string> fileLines(std::string_view text);

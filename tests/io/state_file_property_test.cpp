@@ -82,8 +82,8 @@ std::string randomBytes(std::mt19937& rng) {
 
 void expectSound(const AppState& s, const std::vector<std::string>& messages, StateFileKind kind) {
     EXPECT_EQ(NonFiniteFields(s), std::vector<std::string>{});
-    for (const LineSpec& spec : LayoutOf(kind)) {
-        EXPECT_TRUE(HoldsAcceptedValue(spec, s)) << spec.name;
+    for (const LineSpec& row : LayoutOf(kind)) {
+        EXPECT_TRUE(HoldsAcceptedValue(row, s)) << row.name;
     }
     EXPECT_LE(s.MotorIndex, s.MotorCount);
     // At most the release message and one report of the damage.
@@ -95,8 +95,8 @@ void expectSound(const AppState& s, const std::vector<std::string>& messages, St
 // infinity, and every value of the file within what the program accepts.
 TEST(StateFileProperty, AnyBytesLeaveASoundState) {
     const AppState before = test::knownState();
-    for (const LineSpec& spec : LayoutOf(StateFileKind::Project)) {
-        ASSERT_TRUE(HoldsAcceptedValue(spec, before)) << spec.name;
+    for (const LineSpec& row : LayoutOf(StateFileKind::Project)) {
+        ASSERT_TRUE(HoldsAcceptedValue(row, before)) << row.name;
     }
     std::mt19937 rng(7117);
     for (int run = 0; run < 2000; ++run) {

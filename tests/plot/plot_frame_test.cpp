@@ -217,11 +217,11 @@ TEST(DrawPlotFrame, AxisWithoutTicksGivesAnOrderlyFrame) {
         HeadlessSurface surface(6000, 2800);
         PlotGraph& g = state.EfficiencyPlot;
         setEfficiencyAxes(g);
-        for (auto [axis, spec] : {std::pair{&g.XAxis, c.x}, std::pair{&g.YAxis, c.y}}) {
-            axis->IsLog = spec.isLog;
-            axis->ReqMin = spec.reqMin;
-            axis->ReqMax = spec.reqMax;
-            axis->LastTick = static_cast<int16_t>(spec.request);
+        for (auto [axis, wanted] : {std::pair{&g.XAxis, c.x}, std::pair{&g.YAxis, c.y}}) {
+            axis->IsLog = wanted.isLog;
+            axis->ReqMin = wanted.reqMin;
+            axis->ReqMax = wanted.reqMax;
+            axis->LastTick = static_cast<int16_t>(wanted.request);
         }
         DrawPlotFrame(surface, g, state);
 
