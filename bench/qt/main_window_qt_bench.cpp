@@ -36,6 +36,25 @@ void BM_ChangeMotorSourcePainted(benchmark::State& bench) {
 }
 BENCHMARK(BM_ChangeMotorSourcePainted)->Unit(benchmark::kMillisecond);
 
+// The chain, then the event loop repaints what changed, as after a keystroke.
+void BM_ChangeMotorSourceRepainted(benchmark::State& bench) {
+    QTemporaryDir folder;
+    ziru::AppState state;
+    ziru::QtHost host;
+    ziru::RecordingDialogs dialogs;
+    ziru::Application app(host, dialogs);
+    ziru::Program program(state, app, ziru::ProgramOptions{folder.path().toStdString()});
+    program.start();
+    ziru::MainWindow& main = program.mainWindow();
+    host.view(main.window())->resize(1280, 760);
+    QApplication::processEvents();
+    for (auto _ : bench) {
+        ziru::Change_Motor_Source(main.context());
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ChangeMotorSourceRepainted)->Unit(benchmark::kMillisecond);
+
 // The chain alone on the desktop backend: widgets updated, nothing painted.
 void BM_ChangeMotorSourceQt(benchmark::State& bench) {
     QTemporaryDir folder;

@@ -29,16 +29,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable; a folder that cannot be synced leaves
-// the new file in place all the same.
-void syncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -73,7 +63,9 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
         ::unlink(copy.c_str());
         return reason;
     }
-    syncFolder(path.parent_path());
+    // The folder is not synced: the settings file is written after every
+    // change, and the new file's content is on disk before the rename, so a
+    // crash leaves the old file or the new one, never a truncated one.
     return std::nullopt;
 }
 
