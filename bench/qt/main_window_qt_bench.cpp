@@ -16,20 +16,30 @@
 
 namespace {
 
-void BM_ChangeMotorSourcePainted(benchmark::State& bench) {
+// The program started on the desktop backend, its main window at the
+// layout's size.
+struct DesktopProgram {
+    DesktopProgram() : app(host, dialogs), program(state, app, {folder.path().toStdString()}) {
+        program.start();
+        host.view(program.mainWindow().window())->resize(1280, 760);
+        QApplication::processEvents();
+    }
+    ziru::MainContext& context() { return program.mainWindow().context(); }
+
     QTemporaryDir folder;
     ziru::AppState state;
     ziru::QtHost host;
     ziru::RecordingDialogs dialogs;
-    ziru::Application app(host, dialogs);
-    ziru::Program program(state, app, ziru::ProgramOptions{folder.path().toStdString()});
-    program.start();
-    ziru::MainWindow& main = program.mainWindow();
-    QWidget* view = host.view(main.window());
-    view->resize(1280, 760);
-    QApplication::processEvents();
+    ziru::Application app;
+    ziru::Program program;
+};
+
+// The chain, then the whole window painted again.
+void BM_ChangeMotorSourcePainted(benchmark::State& bench) {
+    DesktopProgram p;
+    QWidget* view = p.host.view(p.program.mainWindow().window());
     for (auto _ : bench) {
-        ziru::Change_Motor_Source(main.context());
+        ziru::Change_Motor_Source(p.context());
         QPixmap painted = view->grab();
         benchmark::DoNotOptimize(painted.cacheKey());
     }
@@ -38,18 +48,9 @@ BENCHMARK(BM_ChangeMotorSourcePainted)->Unit(benchmark::kMillisecond);
 
 // The chain, then the event loop repaints what changed, as after a keystroke.
 void BM_ChangeMotorSourceRepainted(benchmark::State& bench) {
-    QTemporaryDir folder;
-    ziru::AppState state;
-    ziru::QtHost host;
-    ziru::RecordingDialogs dialogs;
-    ziru::Application app(host, dialogs);
-    ziru::Program program(state, app, ziru::ProgramOptions{folder.path().toStdString()});
-    program.start();
-    ziru::MainWindow& main = program.mainWindow();
-    host.view(main.window())->resize(1280, 760);
-    QApplication::processEvents();
+    DesktopProgram p;
     for (auto _ : bench) {
-        ziru::Change_Motor_Source(main.context());
+        ziru::Change_Motor_Source(p.context());
         QApplication::processEvents();
     }
 }
@@ -57,15 +58,9 @@ BENCHMARK(BM_ChangeMotorSourceRepainted)->Unit(benchmark::kMillisecond);
 
 // The chain alone on the desktop backend: widgets updated, nothing painted.
 void BM_ChangeMotorSourceQt(benchmark::State& bench) {
-    QTemporaryDir folder;
-    ziru::AppState state;
-    ziru::QtHost host;
-    ziru::RecordingDialogs dialogs;
-    ziru::Application app(host, dialogs);
-    ziru::Program program(state, app, ziru::ProgramOptions{folder.path().toStdString()});
-    program.start();
+    DesktopProgram p;
     for (auto _ : bench) {
-        ziru::Change_Motor_Source(program.mainWindow().context());
+        ziru::Change_Motor_Source(p.context());
     }
 }
 BENCHMARK(BM_ChangeMotorSourceQt)->Unit(benchmark::kMillisecond);
