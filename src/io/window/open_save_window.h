@@ -27,8 +27,6 @@ public:
     OpenSaveWindow(const OpenSaveWindow&) = delete;
     OpenSaveWindow& operator=(const OpenSaveWindow&) = delete;
 
-    Window& window() { return window_; }
-
     // "&Open" (mode 0) and "&Save as" (mode 1) of the main window.
     void open(int32_t saveMode);
 

@@ -14,8 +14,6 @@ public:
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
 
-    Window& window() { return window_; }
-
     // Shows HelpText modally, with `caption` and a size in twips.
     void show(const std::string& caption, double height, double width);
 

@@ -24,7 +24,6 @@ struct MarkerData {
 struct MainContext {
     AppState& s;
     MainControls& c;
-    Window& window;
     Dialogs& dialogs;
     // The program's working folder, where the settings file lives.
     std::string workDir;

@@ -39,8 +39,7 @@ int propOptionOf(const std::string& source) {
 
 MainWindow::MainWindow(AppState& state, Application& app, std::string workDir)
     : s_(state), window_(app, "Main"),
-      controls_(window_), context_{state, controls_, window_, app.dialogs(), std::move(workDir),
-                                   {},    {}} {
+      controls_(window_), context_{state, controls_, app.dialogs(), std::move(workDir), {}, {}} {
     window_.onLoad = [this] { load(); };
     window_.onActivate = [this] { activated(); };
     connectMotorFrame();

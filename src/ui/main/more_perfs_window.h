@@ -14,7 +14,6 @@ public:
     MorePerfsWindow(const MorePerfsWindow&) = delete;
     MorePerfsWindow& operator=(const MorePerfsWindow&) = delete;
 
-    Window& window() { return window_; }
     // Loads the window with the present operating point and shows it modally.
     void show();
 

@@ -61,9 +61,7 @@ void Change_Motor_Source(MainContext& m) {
     // propeller in use once (and warns once if the motor runs hot).
     s.PropBusy = 1;
     if (s.PropSource == "library") {
-        ScrollRange range = LibraryScrollRange(s);
-        c.ScrollProp->setMin(range.min);
-        c.ScrollProp->setMax(range.max);
+        SetScrollRange(*c.ScrollProp, LibraryScrollRange(s));
     }
     ReselectProp(m);
     s.PropBusy = 0;

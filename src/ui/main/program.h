@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "toolkit/application.h"
 
+#include <memory>
 #include <string>
 
 namespace ziru {
@@ -28,9 +29,7 @@ public:
     // Runs the start-up sequence and shows the main window.
     void start();
 
-    AppState& state() { return state_; }
     MainWindow& mainWindow();
-    Application& application() { return app_; }
 
 private:
     struct Windows;

@@ -16,15 +16,14 @@ namespace {
 constexpr int kToKeep = 0;
 constexpr int kAuto = 1;
 
-void setScrollRange(HScrollBar& bar, int min, int max) {
-    // Widen first, so that the value never leaves the range on the way.
-    bar.setMin(std::min(min, bar.min()));
-    bar.setMax(std::max(max, bar.max()));
-    bar.setMin(min);
-    bar.setMax(max);
-}
-
 } // namespace
+
+void SetScrollRange(HScrollBar& bar, ScrollRange range) {
+    bar.setMin(std::min(range.min, bar.min()));
+    bar.setMax(std::max(range.max, bar.max()));
+    bar.setMin(range.min);
+    bar.setMax(range.max);
+}
 
 ScrollRange LibraryScrollRange(const AppState& s) {
     if (s.LibMaxIdx < s.LibMinIdx) {
@@ -48,16 +47,16 @@ void OptionPropClicked(MainContext& m, int kind) {
     s.PropBusy = 1;
     if (kind == 0) {
         s.PropSource = "generic";
-        setScrollRange(bar, 1, 10);
+        SetScrollRange(bar, {1, 10});
         bar.setValue(s.BestGenericIdx);
     } else if (kind == 1) {
         s.PropSource = "library";
         ScrollRange range = LibraryScrollRange(s);
-        setScrollRange(bar, range.min, range.max);
+        SetScrollRange(bar, range);
         bar.setValue(range.max == 0 ? 0 : s.BestLibIdx);
     } else {
         s.PropSource = "dummy";
-        setScrollRange(bar, 0, 0);
+        SetScrollRange(bar, {0, 0});
         bar.setValue(0);
     }
     SelectCurProp(m);

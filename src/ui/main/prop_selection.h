@@ -36,4 +36,8 @@ struct ScrollRange {
 };
 ScrollRange LibraryScrollRange(const AppState& s);
 
+// Moves the bar to a new range, widening first so that its value is not
+// driven through positions outside both ranges on the way.
+void SetScrollRange(HScrollBar& bar, ScrollRange range);
+
 } // namespace ziru
