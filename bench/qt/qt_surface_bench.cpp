@@ -16,7 +16,7 @@
 namespace {
 
 // The efficiency graph of a typical motor: 0..60 A, 0..100 %.
-void drawGraph(ziru::Surface& surface, ziru::PlotGraph& graph, ziru::AppState& state) {
+void drawGraph(ziru::Surface& surface, ziru::PlotGraph& graph) {
     graph.XAxis.ReqMin = 0;
     graph.XAxis.ReqMax = 60;
     graph.XAxis.LastTick = 5;
@@ -25,7 +25,7 @@ void drawGraph(ziru::Surface& surface, ziru::PlotGraph& graph, ziru::AppState& s
     graph.YAxis.ReqMax = 100;
     graph.YAxis.LastTick = 5;
     graph.YAxis.Label = "Eta %                  Zelkari 2215/20";
-    ziru::DrawPlotFrame(surface, graph, state);
+    ziru::DrawPlotFrame(surface, graph, ziru::PlotStyle{});
     ziru::ScreenPoint previous, p;
     for (int i = 0; i < ziru::kCurveSamples; ++i) {
         const double current = 60.0 * i / (ziru::kCurveSamples - 1);
@@ -41,14 +41,13 @@ void drawGraph(ziru::Surface& surface, ziru::PlotGraph& graph, ziru::AppState& s
 // Draw and paint at `ratio` device pixels per logical pixel, on a picture of
 // 640 x 360 logical pixels (9600 x 5400 twips at 96 dpi).
 void BM_PlotFramePainted(benchmark::State& bench, double ratio) {
-    ziru::AppState state;
     ziru::QtSurface surface;
     surface.Resize(9600, 5400);
     ziru::PlotGraph graph;
     QImage image(QSize(640, 360) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     for (auto _ : bench) {
-        drawGraph(surface, graph, state);
+        drawGraph(surface, graph);
         QPainter painter(&image);
         ziru::paintSurface(painter, surface, 15);
         painter.end();

@@ -1,7 +1,10 @@
 #pragma once
-// The propeller library (PropLib) and the list that the brand filter leaves
-// of it (FilteredProps). Entry 0 of both is the no-load record.
+// The propeller library as the program state sees it: the shared library
+// (PropLib of the built-in catalog) and the list that the brand filter
+// leaves of it (FilteredProps, positions into the library). Position 0 of
+// the list is the no-load record.
 
+#include "catalog/catalog.h"
 #include "core/globals.h"
 
 namespace ziru {
@@ -10,16 +13,21 @@ namespace ziru {
 // gives no thrust.
 PropRecord NoLoadProp();
 
-// Fills PropLib from the built-in table, sets PropCount and derives the speed
-// for 100 W of every entry that has none.
+// Points the state at the built-in catalog's library and sets PropCount.
 void FillPropLib(AppState& s);
 
-// Rebuilds FilteredProps and FilteredCount from PropLib and BrandFilter
-// ("All" or an exact, case-sensitive brand name). Entries above FilteredCount
-// keep what they held.
+// Rebuilds FilteredProps and FilteredCount from the library and BrandFilter
+// ("All" or an exact, case-sensitive brand name). Positions above
+// FilteredCount keep what they held.
 void FilterProps(AppState& s);
 
 // The library step of the start-up defaults: fill, then filter.
 void FillPropLibrary(AppState& s);
+
+// The propeller at position k of the filtered list.
+const PropRecord& FilteredProp(const AppState& s, int k);
+
+// The filtered list of the state, as the model takes it.
+FilteredList FilteredListOf(const AppState& s);
 
 } // namespace ziru

@@ -1,10 +1,10 @@
 #include "core/formats.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <system_error>
 #include <vector>
 
 namespace ziru {
@@ -96,16 +96,71 @@ struct DecimalForm {
 
 DecimalForm decimalForm(double a) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", a);
+    char* end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14).ptr;
     DecimalForm d;
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p) {
+    for (; p != end && *p != 'e'; ++p) {
         if (*p >= '0' && *p <= '9') {
             d.digits += *p;
         }
     }
-    d.exp10 = *p ? std::atoi(p + 1) : 0;
+    if (p != end) {
+        ++p; // 'e'
+        if (*p == '+') {
+            ++p;
+        }
+        std::from_chars(p, end, d.exp10);
+    }
     return d;
+}
+
+// Decimal order of magnitude of a number in plain or exponent form whose
+// value lies outside the double range: above 0 for an overflow, below for
+// an underflow.
+long orderOf(std::string_view number) {
+    long order = 0;
+    bool seenDigit = false, afterPoint = false;
+    size_t i = 0;
+    for (; i < number.size() && number[i] != 'e'; ++i) {
+        char c = number[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c >= '1' && c <= '9' && !seenDigit) {
+            seenDigit = true;
+        } else if (c == '0' && !seenDigit && afterPoint) {
+            --order;
+        }
+        if (seenDigit && !afterPoint && c >= '0' && c <= '9') {
+            ++order;
+        }
+    }
+    long exponent = 0;
+    if (i + 1 < number.size()) {
+        std::string_view e = number.substr(i + 1);
+        if (!e.empty() && e.front() == '+') {
+            e.remove_prefix(1);
+        }
+        auto [ptr, error] = std::from_chars(e.data(), e.data() + e.size(), exponent);
+        if (error == std::errc::result_out_of_range) {
+            exponent = e.front() == '-' ? -100000 : 100000;
+        }
+    }
+    return order + exponent;
+}
+
+// The value of a number in plain or exponent form, read with a decimal
+// point whatever the process locale; out of range it gives +-infinity or 0.
+double readDecimal(std::string_view number) {
+    bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+        number.remove_prefix(1);
+    }
+    double value = 0;
+    auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        value = orderOf(number) > 0 ? INFINITY : 0.0;
+    }
+    return negative ? -value : value;
 }
 
 // Keeps the first `keep` digits of `digits`, rounding half away from zero on
@@ -326,7 +381,7 @@ double ParseLeadingNumber(std::string_view text) {
             number += exponent;
         }
     }
-    double v = std::strtod(number.c_str(), nullptr);
+    double v = readDecimal(number);
     if (std::isinf(v)) {
         return v > 0 ? DBL_MAX : -DBL_MAX;
     }
@@ -387,7 +442,7 @@ std::optional<int32_t> LocaleWholeNumber(std::string_view text, NumberLocale loc
     if (i != text.size()) {
         return std::nullopt;
     }
-    double v = std::nearbyint(std::strtod(number.c_str(), nullptr)); // ties to even
+    double v = std::nearbyint(readDecimal(number)); // ties to even
     if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())) {
         return std::nullopt;
     }
@@ -396,12 +451,11 @@ std::optional<int32_t> LocaleWholeNumber(std::string_view text, NumberLocale loc
 
 std::string NumberToText(double value) {
     char buf[40];
-    if (value == std::floor(value) && std::abs(value) < 1e15) {
-        std::snprintf(buf, sizeof buf, "%.0f", value);
-    } else {
-        std::snprintf(buf, sizeof buf, "%.15g", value);
-    }
-    std::string text = buf;
+    bool whole = value == std::floor(value) && std::abs(value) < 1e15;
+    char* end =
+        whole ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 0).ptr
+              : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr;
+    std::string text(buf, end);
     return value < 0 ? text : " " + text;
 }
 

@@ -6,14 +6,18 @@
 // store rounds), double for the variants and results (all arithmetic is done
 // in double), fixed-width integers for 16- and 32-bit integers.
 
+#include "core/choices.h"
 #include "core/plot_types.h"
 #include "core/records.h"
+#include "core/units.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace ziru {
+
+struct Catalog; // catalog/catalog.h: the built-in motors and propellers
 
 inline constexpr int kMotorSlots = 126; // catalog entries 0..125, 0 = custom motor
 inline constexpr int kPropSlots = 297;  // library entries 0..296, 0 = no load
@@ -41,7 +45,6 @@ struct AppState {
     float TimeMotOn = 0;        // minutes
     double PackCellVoltage = 0; // V, cell voltage of the chosen pack
     int16_t PackCellCount = 0;
-    int16_t PackBusy = 0;
 
     // --- Ambient air -------------------------------------------------------
     double Tamb = 15;      // degC
@@ -76,13 +79,16 @@ struct AppState {
     double OpEta = 0;     // fraction
 
     // --- Propellers --------------------------------------------------------
-    std::array<PropRecord, kPropSlots> PropLib{};
+    // The built-in catalog, shared read-only (its PropLib is the library);
+    // set by the start-up fill of the library.
+    const ziru::Catalog* Catalog = nullptr;
     int16_t PropCount = 296;
     std::string BrandFilter = "All";
-    std::array<PropRecord, kPropSlots> FilteredProps{};
+    // Position k of the filtered list is library entry FilteredProps[k].
+    std::array<int16_t, kPropSlots> FilteredProps{};
     int16_t FilteredCount = 0;
-    std::string PropSource = "library"; // "library", "generic" or "dummy"
-    int32_t PropLockMode = 1;           // 0 "To keep #", 1 "Auto"
+    PropKind PropSource = PropKind::Library;
+    int32_t PropLockMode = 1; // 0 "To keep #", 1 "Auto"
     PropRecord OptProp;
     std::array<PropRecord, 11> GenericProps{}; // entries 1..10
     PropRecord CurProp;
@@ -91,7 +97,6 @@ struct AppState {
     int16_t LibMinIdx = 0, LibMaxIdx = 0;
     double LibMinN100W = 0, LibMaxN100W = 0;
     int16_t BestGenericIdx = 0, BestLibIdx = 0;
-    int16_t PropBusy = 0;
 
     // --- Graphs --------------------------------------------------------------
     PlotGraph EfficiencyPlot, LowerPlot;
@@ -101,9 +106,6 @@ struct AppState {
     int32_t CurveFirst = 0, CurveLast = 0;
     double EtaMaxWarm = 0;
     double IetaLineEnd = 0;
-    ScreenPoint GraphPoint, MarkerPoint;
-    Rgb PlotBackColour, PlotForeColour;
-    int32_t DecimalYLabels = 0;
 
     // --- Interface -----------------------------------------------------------
     int32_t WarningsOff = 0;
@@ -115,7 +117,7 @@ struct AppState {
     bool ProjectReload = false;
     int16_t BlackOnWhite = 0;
     int16_t MotorEdited = 0;
-    std::string LowerGraph = "PowerIO";
+    LowerGraphKind LowerGraph = LowerGraphKind::PowerIO;
     std::string HelpText;
     std::string Language;
     std::string AirTempCaption = "Air temperature";
@@ -127,17 +129,17 @@ struct AppState {
     int16_t PropsWinIdx = 0;
     double PropsRpm = 0, PropsPower = 0, PropsTorque = 0, PropsThrust = 0;
 
-    // --- Unit labels: the display unit of each quantity ------------------------
-    std::string UnitProp = "inch";
-    std::string UnitDim = "mm";
-    std::string UnitSpeed = "m/s";
-    std::string UnitMass = "g";
-    std::string UnitThrust = "gf";
-    std::string UnitTorque = "mN.m";
-    std::string UnitTemp = "C";
-    std::string UnitAlt = "m";
-    std::string UnitPowerLoading = "W/kg";
-    std::string UnitWingLoading = "g/dm2";
+    // --- Display units of each quantity ------------------------------------------
+    PropUnit UnitProp = PropUnit::Inch;
+    DimUnit UnitDim = DimUnit::Mm;
+    SpeedUnit UnitSpeed = SpeedUnit::MetrePerSecond;
+    MassUnit UnitMass = MassUnit::Gram;
+    ThrustUnit UnitThrust = ThrustUnit::GramForce;
+    TorqueUnit UnitTorque = TorqueUnit::MilliNewtonMetre;
+    TempUnit UnitTemp = TempUnit::Celsius;
+    AltUnit UnitAlt = AltUnit::Metre;
+    PowerLoadingUnit UnitPowerLoading = PowerLoadingUnit::WattPerKg;
+    WingLoadingUnit UnitWingLoading = WingLoadingUnit::GramPerDm2;
 
     // --- Wizard -----------------------------------------------------------------
     ziru::PlaneData DefaultPlane;

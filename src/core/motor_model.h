@@ -1,30 +1,12 @@
 #pragma once
-// The physics of the power train: a brushless motor fed from a battery through
-// an ESC, optionally through a gearbox, driving a propeller.
-//
-// Units: V, A, ohm, W, m (propeller sizes), rpm, mN.m, gf, m/s, degC,
-// minutes, kg/m3, g. Every computation is in double; a value stored into a
-// single-precision variable of the state is rounded as it is stored.
+// The documented operations of the motor model on the program state: each
+// reads its inputs from AppState, runs the pure physics of core/drive.h and
+// writes its results where the windows expect them.
 
+#include "core/drive.h"
 #include "core/globals.h"
 
 namespace ziru {
-
-// The motor after running t minutes at a given current.
-struct MotorState {
-    double Pin = 0;    // W, U x I at the motor side of the ESC
-    double Pout = 0;   // W, shaft power (negative below the no-load current)
-    double Rpm = 0;    // motor rpm
-    double Tmotor = 0; // degC, copper temperature
-};
-
-// The propeller at a given speed.
-struct PropLoadResult {
-    double Power = 0;      // W
-    double Torque = 0;     // mN.m
-    double PitchSpeed = 0; // m/s
-    double Thrust = 0;     // gf
-};
 
 // The outputs of SolveOperatingPoint; a pass that does not run leaves them
 // as the caller set them.
@@ -38,11 +20,9 @@ struct OperatingPoint {
     int Passes = 0;       // relaxation passes completed by the last solve
 };
 
-struct EtaMaxResult {
-    double IetaMax = 0; // A, current of best efficiency
-    double IPmax = 0;   // A, current of maximum output power
-    double EtaMax = 0;  // fraction
-};
+// What the physics reads of the state: the motor in use, supply, ESC,
+// gearbox, air and model factors.
+Drive DriveOf(const AppState& s);
 
 // Winding resistance at temperature T (degC).
 double RppAtTemp(const AppState& s, double T);

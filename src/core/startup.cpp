@@ -6,16 +6,16 @@
 namespace ziru {
 
 void InitUnitLabels(AppState& s) {
-    s.UnitProp = "inch";
-    s.UnitDim = "mm";
-    s.UnitSpeed = "m/s";
-    s.UnitMass = "g";
-    s.UnitThrust = "gf";
-    s.UnitTorque = "mN.m";
-    s.UnitTemp = "C";
-    s.UnitAlt = "m";
-    s.UnitPowerLoading = "W/kg";
-    s.UnitWingLoading = "g/dm2";
+    s.UnitProp = PropUnit::Inch;
+    s.UnitDim = DimUnit::Mm;
+    s.UnitSpeed = SpeedUnit::MetrePerSecond;
+    s.UnitMass = MassUnit::Gram;
+    s.UnitThrust = ThrustUnit::GramForce;
+    s.UnitTorque = TorqueUnit::MilliNewtonMetre;
+    s.UnitTemp = TempUnit::Celsius;
+    s.UnitAlt = AltUnit::Metre;
+    s.UnitPowerLoading = PowerLoadingUnit::WattPerKg;
+    s.UnitWingLoading = WingLoadingUnit::GramPerDm2;
 }
 
 void InitCatalogTexts(AppState& s) {
@@ -104,7 +104,7 @@ void InitGlobals(AppState& s, const std::function<void(AppState&)>& fillPropLibr
     s.AirDensity = AirDensityAt(s, s.Altitude, s.Tamb);
     s.PackIndex = 1;
     s.PropLockMode = 1;
-    s.PropSource = "library";
+    s.PropSource = PropKind::Library;
     s.OptProp = genericPropeller("optimum");
     s.DPratioDefault = 1.6667;
     s.DPratio = s.DPratioDefault;
@@ -119,7 +119,7 @@ void InitGlobals(AppState& s, const std::function<void(AppState&)>& fillPropLibr
         fillPropLibrary(s);
     }
     s.MotorCatalog[0].Name = "Custom/user";
-    s.LowerGraph = "PowerIO";
+    s.LowerGraph = LowerGraphKind::PowerIO;
     s.WizardMotorEta = 0.75f;
     s.FlightMinutes = 10;
 }

@@ -76,7 +76,7 @@ void VisitFields(S& obj, V&& visit) {
     ZIRU_FIELD(Vbat), ZIRU_FIELD(Ribat), ZIRU_FIELD(PackIndex), ZIRU_FIELD(ImaxESC);
     ZIRU_FIELD(RiESC), ZIRU_FIELD(Iesc), ZIRU_FIELD(GBratio), ZIRU_FIELD(GBeff);
     ZIRU_FIELD(TotalRatio), ZIRU_FIELD(TimeMotOn), ZIRU_FIELD(PackCellVoltage);
-    ZIRU_FIELD(PackCellCount), ZIRU_FIELD(PackBusy);
+    ZIRU_FIELD(PackCellCount);
     // Ambient air
     ZIRU_FIELD(Tamb), ZIRU_FIELD(Tref), ZIRU_FIELD(Altitude), ZIRU_FIELD(StdAtmosphere);
     ZIRU_FIELD(AirDensity);
@@ -90,19 +90,17 @@ void VisitFields(S& obj, V&& visit) {
     // Operating point
     ZIRU_FIELD(OpThrust), ZIRU_FIELD(OpCurrent), ZIRU_FIELD(OpTorque), ZIRU_FIELD(OpEta);
     // Propellers
-    ZIRU_FIELD(PropLib), ZIRU_FIELD(PropCount), ZIRU_FIELD(BrandFilter);
+    ZIRU_FIELD(PropCount), ZIRU_FIELD(BrandFilter);
     ZIRU_FIELD(FilteredProps), ZIRU_FIELD(FilteredCount), ZIRU_FIELD(PropSource);
     ZIRU_FIELD(PropLockMode), ZIRU_FIELD(OptProp), ZIRU_FIELD(GenericProps);
     ZIRU_FIELD(CurProp), ZIRU_FIELD(ZiruProp), ZIRU_FIELD(PropIdx), ZIRU_FIELD(LibMinIdx);
     ZIRU_FIELD(LibMaxIdx), ZIRU_FIELD(LibMinN100W), ZIRU_FIELD(LibMaxN100W);
-    ZIRU_FIELD(BestGenericIdx), ZIRU_FIELD(BestLibIdx), ZIRU_FIELD(PropBusy);
+    ZIRU_FIELD(BestGenericIdx), ZIRU_FIELD(BestLibIdx);
     // Graphs
     ZIRU_FIELD(EfficiencyPlot), ZIRU_FIELD(LowerPlot), ZIRU_FIELD(GraphImax);
     ZIRU_FIELD(CurvePout), ZIRU_FIELD(CurveEta), ZIRU_FIELD(CurveTemp);
     ZIRU_FIELD(CurveRpmMotor), ZIRU_FIELD(CurveRpmProp), ZIRU_FIELD(CurveFirst);
     ZIRU_FIELD(CurveLast), ZIRU_FIELD(EtaMaxWarm), ZIRU_FIELD(IetaLineEnd);
-    ZIRU_FIELD(GraphPoint), ZIRU_FIELD(MarkerPoint), ZIRU_FIELD(PlotBackColour);
-    ZIRU_FIELD(PlotForeColour), ZIRU_FIELD(DecimalYLabels);
     // Interface
     ZIRU_FIELD(WarningsOff), ZIRU_FIELD(LineBreak), ZIRU_FIELD(MakerName);
     ZIRU_FIELD(AppTitle), ZIRU_FIELD(MotorListHelp), ZIRU_FIELD(LoadCount);

@@ -32,6 +32,19 @@ constexpr LineTarget customMotor() {
 }
 
 template <auto Member>
+constexpr LineTarget labelled() {
+    using E = typename MemberOf<decltype(Member)>::Type;
+    return LabelRef{LabelsOf<E>(), [](const AppState& s) { return LabelOf(s.*Member); },
+                    [](AppState& s, std::string_view text) {
+                        std::optional<E> value = FromLabel<E>(text);
+                        if (value) {
+                            s.*Member = *value;
+                        }
+                        return value.has_value();
+                    }};
+}
+
+template <auto Member>
 constexpr LineTarget motorInUse() {
     using T = typename MemberOf<decltype(Member)>::Type;
     return StateRef<T>{[](AppState& s) -> T& { return s.CurMotor.*Member; },
@@ -39,13 +52,13 @@ constexpr LineTarget motorInUse() {
 }
 
 constexpr Accepted between(double min, double max) {
-    return {min, max, false, {}};
+    return {min, max, false};
+}
+constexpr Accepted within(ValueRange range) {
+    return between(range.min, range.max);
 }
 constexpr Accepted aboveZeroUpTo(double max) {
-    return {0, max, true, {}};
-}
-constexpr Accepted oneOf(std::span<const std::string_view> choices) {
-    return {0, 0, false, choices};
+    return {0, max, true};
 }
 constexpr Accepted anyValue() {
     return {};
@@ -58,40 +71,25 @@ constexpr double kAnySingle = std::numeric_limits<float>::max();
 constexpr int kLastPropSlot = kPropSlots - 1;
 constexpr int kLastMotorSlot = kMotorSlots - 1;
 
-// The labels that the preferences window sets, and the choices of the
-// propeller source and the lower graph.
-constexpr std::string_view kTempUnits[] = {"C", "F"};
-constexpr std::string_view kPropUnits[] = {"inch", "cm"};
-constexpr std::string_view kDimUnits[] = {"mm", "inch"};
-constexpr std::string_view kSpeedUnits[] = {"m/s", "km/h", "mph"};
-constexpr std::string_view kMassUnits[] = {"g", "oz"};
-constexpr std::string_view kThrustUnits[] = {"gf", "ozf"};
-constexpr std::string_view kTorqueUnits[] = {"mN.m", "ozf.in"};
-constexpr std::string_view kAltUnits[] = {"m", "ft"};
-constexpr std::string_view kWingLoadingUnits[] = {"g/dm2", "oz/inch2", "oz/foot2"};
-constexpr std::string_view kPowerLoadingUnits[] = {"W/kg", "W/lb", "W/oz"};
-constexpr std::string_view kPropSources[] = {"library", "generic", "dummy"};
-constexpr std::string_view kLowerGraphs[] = {"PowerIO", "rpm", "Temp"};
-
 // The accepted values follow the input fields: a limit a field corrects to
 // is a limit here; a value the model divides by (Kv, Rpp, Vo, the gear
 // ratios and efficiencies, the ESC current) never reaches zero.
 constexpr StateFileLayout kProjectLayout = {{
     {"AppTitle", state<&AppState::AppTitle>(), anyValue()},
     {"date", std::monostate{}, anyValue(), LineSource::Today, LineReading::Drop},
-    {"UnitTemp", state<&AppState::UnitTemp>(), oneOf(kTempUnits)},
-    {"UnitProp", state<&AppState::UnitProp>(), oneOf(kPropUnits)},
-    {"UnitDim", state<&AppState::UnitDim>(), oneOf(kDimUnits)},
-    {"UnitSpeed", state<&AppState::UnitSpeed>(), oneOf(kSpeedUnits)},
-    {"UnitMass", state<&AppState::UnitMass>(), oneOf(kMassUnits)},
-    {"UnitThrust", state<&AppState::UnitThrust>(), oneOf(kThrustUnits)},
-    {"UnitTorque", state<&AppState::UnitTorque>(), oneOf(kTorqueUnits)},
-    {"UnitAlt", state<&AppState::UnitAlt>(), oneOf(kAltUnits)},
+    {"UnitTemp", labelled<&AppState::UnitTemp>(), anyValue()},
+    {"UnitProp", labelled<&AppState::UnitProp>(), anyValue()},
+    {"UnitDim", labelled<&AppState::UnitDim>(), anyValue()},
+    {"UnitSpeed", labelled<&AppState::UnitSpeed>(), anyValue()},
+    {"UnitMass", labelled<&AppState::UnitMass>(), anyValue()},
+    {"UnitThrust", labelled<&AppState::UnitThrust>(), anyValue()},
+    {"UnitTorque", labelled<&AppState::UnitTorque>(), anyValue()},
+    {"UnitAlt", labelled<&AppState::UnitAlt>(), anyValue()},
     {"DPratio", state<&AppState::DPratio>(), aboveZeroUpTo(kOpenEnd)},
-    {"DPratioDefault", state<&AppState::DPratioDefault>(), between(0.85, 2.3)},
-    {"Tamb", state<&AppState::Tamb>(), between(-50, 60)},
-    {"Altitude", state<&AppState::Altitude>(), between(-200, 10000)},
-    {"Vbat", state<&AppState::Vbat>(), between(1, kOpenEnd)},
+    {"DPratioDefault", state<&AppState::DPratioDefault>(), within(kDPratioDefaultRange)},
+    {"Tamb", state<&AppState::Tamb>(), within(kTambRange)},
+    {"Altitude", state<&AppState::Altitude>(), within(kAltitudeRange)},
+    {"Vbat", state<&AppState::Vbat>(), within(kVoltageRange)},
     {"Ribat", state<&AppState::Ribat>(), between(0, kOpenEnd)},
     {"RiESC", state<&AppState::RiESC>(), between(0, kOpenEnd)},
     {"Iesc", state<&AppState::Iesc>(), between(0, kOpenEnd)},
@@ -100,42 +98,42 @@ constexpr StateFileLayout kProjectLayout = {{
     {"TauTh", customMotor<&MotorRecord::TauTh>(), between(0, kOpenEnd)},
     {"Diam", customMotor<&MotorRecord::Diam>(), between(0, kOpenEnd)},
     {"Imax", customMotor<&MotorRecord::Imax>(), between(0, kOpenEnd)},
-    {"Io", customMotor<&MotorRecord::Io>(), between(0.01, kOpenEnd)},
+    {"Io", customMotor<&MotorRecord::Io>(), within(kIoRange)},
     {"Io2", customMotor<&MotorRecord::Io2>(), between(-kOpenEnd, kOpenEnd)},
     {"Rth", customMotor<&MotorRecord::Rth>(), between(0, kOpenEnd)},
-    {"Kv", customMotor<&MotorRecord::Kv>(), between(10, 100000)},
+    {"Kv", customMotor<&MotorRecord::Kv>(), within(kKvRange)},
     {"Leng", customMotor<&MotorRecord::Leng>(), between(0, kOpenEnd)},
     {"GearEff", customMotor<&MotorRecord::GearEff>(), aboveZeroUpTo(1)},
     {"GearRatio", customMotor<&MotorRecord::GearRatio>(), between(1, 20)},
-    {"Rpp", customMotor<&MotorRecord::Rpp>(), between(0.001, kOpenEnd)},
+    {"Rpp", customMotor<&MotorRecord::Rpp>(), within(kRppRange)},
     {"ShDiam", customMotor<&MotorRecord::ShDiam>(), between(0, kOpenEnd)},
     {"ShLeng", customMotor<&MotorRecord::ShLeng>(), between(-1, kOpenEnd)},
     {"Timax", customMotor<&MotorRecord::Timax>(), between(0, kOpenEnd)},
     {"Spare", customMotor<&MotorRecord::Spare>(), between(-kAnySingle, kAnySingle)},
-    {"Vo", customMotor<&MotorRecord::Vo>(), between(1, kOpenEnd)},
+    {"Vo", customMotor<&MotorRecord::Vo>(), within(kVoltageRange)},
     {"Vo2", customMotor<&MotorRecord::Vo2>(), between(0, kOpenEnd)},
     {"We", customMotor<&MotorRecord::We>(), between(0, kOpenEnd)},
-    {"GBratio", state<&AppState::GBratio>(), between(1, 20)},
+    {"GBratio", state<&AppState::GBratio>(), within(kGBratioRange)},
     {"CurMotor.GearEff", motorInUse<&MotorRecord::GearEff>(), aboveZeroUpTo(1)},
     {"MotorIndex", state<&AppState::MotorIndex>(), between(0, kLastMotorSlot), LineSource::Target,
      LineReading::LimitToCatalog},
-    {"PropSource", state<&AppState::PropSource>(), oneOf(kPropSources)},
+    {"PropSource", labelled<&AppState::PropSource>(), anyValue()},
     {"LibMinIdx", state<&AppState::LibMinIdx>(), between(0, kLastPropSlot)},
     {"LibMaxIdx", state<&AppState::LibMaxIdx>(), between(0, kLastPropSlot)},
     {"PropsWinIdx", state<&AppState::PropsWinIdx>(), between(0, kLastPropSlot),
      LineSource::ScrollPropValue},
-    {"PropBusy", state<&AppState::PropBusy>(), between(0, 1)},
+    {"PropBusy", std::monostate{}, anyValue(), LineSource::Idle, LineReading::Drop},
     {"MotorEdited", state<&AppState::MotorEdited>(), between(0, 3)},
-    {"ImaxESC", state<&AppState::ImaxESC>(), between(5, 400)},
+    {"ImaxESC", state<&AppState::ImaxESC>(), within(kImaxESCRange)},
     {"TimeMotOn", state<&AppState::TimeMotOn>(), between(0, kOpenEnd)},
     {"PropLockMode", state<&AppState::PropLockMode>(), between(0, 1), LineSource::PropLockIndex},
-    {"LowerGraph", state<&AppState::LowerGraph>(), oneOf(kLowerGraphs)},
+    {"LowerGraph", labelled<&AppState::LowerGraph>(), anyValue()},
     {"PackIndex", state<&AppState::PackIndex>(), between(0, 7)},
     {"Language", state<&AppState::Language>(), anyValue()},
     {"BrandFilter", state<&AppState::BrandFilter>(), anyValue()},
     {"TotalRatio", state<&AppState::TotalRatio>(), between(1, 400)},
-    {"UnitWingLoading", state<&AppState::UnitWingLoading>(), oneOf(kWingLoadingUnits)},
-    {"UnitPowerLoading", state<&AppState::UnitPowerLoading>(), oneOf(kPowerLoadingUnits)},
+    {"UnitWingLoading", labelled<&AppState::UnitWingLoading>(), anyValue()},
+    {"UnitPowerLoading", labelled<&AppState::UnitPowerLoading>(), anyValue()},
     {"StdAtmosphere", state<&AppState::StdAtmosphere>(), anyValue()},
 }};
 
@@ -173,8 +171,8 @@ const StateFileLayout& LayoutOf(StateFileKind kind) {
     return kind == StateFileKind::Project ? kProjectLayout : kSettingsLayout;
 }
 
-bool Admits(const Accepted& a, const std::string& value) {
-    return a.choices.empty() || std::ranges::find(a.choices, value) != a.choices.end();
+bool Admits(const Accepted&, const std::string&) {
+    return true;
 }
 
 bool Admits(const Accepted& a, float value) {
@@ -196,7 +194,9 @@ bool Admits(const Accepted&, bool) {
 bool HoldsAcceptedValue(const LineSpec& row, const AppState& s) {
     return std::visit(
         [&](const auto& target) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(target)>, std::monostate>) {
+            using Target = std::decay_t<decltype(target)>;
+            if constexpr (std::is_same_v<Target, std::monostate> ||
+                          std::is_same_v<Target, LabelRef>) {
                 return true;
             } else {
                 return Admits(row.accepted, target.get(s));

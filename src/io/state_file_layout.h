@@ -27,9 +27,17 @@ struct StateRef {
     const T& (*get)(const AppState&);
 };
 
+// A choice of the state (a unit, the propeller kind ...) stored as its label.
+struct LabelRef {
+    std::span<const std::string_view> labels; // every label of the choice
+    std::string_view (*get)(const AppState&);
+    // False, changing nothing, when `text` is no label of the choice.
+    bool (*set)(AppState&, std::string_view text);
+};
+
 using LineTarget =
     std::variant<std::monostate, StateRef<std::string>, StateRef<float>, StateRef<double>,
-                 StateRef<int16_t>, StateRef<int32_t>, StateRef<bool>>;
+                 StateRef<int16_t>, StateRef<int32_t>, StateRef<bool>, LabelRef>;
 
 // Where the writer takes a line from.
 enum class LineSource {
@@ -38,6 +46,7 @@ enum class LineSource {
     MotorListIndex,  // the selected index of the main window's motor list
     ScrollPropValue, // the position of the main window's propeller scroll bar
     PropLockIndex,   // the selected index of the propeller change-mode list
+    Idle,            // 0: no propeller kind is being processed while a file is written
 };
 
 // How the reader takes a line in.
@@ -49,13 +58,12 @@ enum class LineReading {
     LimitToCatalog, // into the target, brought back to MotorCount when beyond it
 };
 
-// The values a reading accepts. Numbers: min..max, compared once rounded to
-// the stored type; texts: one of `choices`, or any text when it is empty.
+// The numbers a reading accepts: min..max, compared once rounded to the
+// stored type. Texts are free; a choice must be one of its labels.
 struct Accepted {
     double min = 0;
     double max = 0;
     bool minExcluded = false;
-    std::span<const std::string_view> choices;
 };
 
 struct LineSpec {

@@ -129,6 +129,10 @@ bool storeLine(const StateRef<std::string>& target, const LineSpec& row, std::st
     return store(target, row, textOf(line), s);
 }
 
+bool storeLine(const LabelRef& target, const LineSpec&, std::string_view line, AppState& s) {
+    return target.set(s, textOf(line));
+}
+
 bool storeLine(const StateRef<bool>& target, const LineSpec& row, std::string_view line,
                AppState& s) {
     std::optional<bool> value = booleanOf(line);
@@ -136,8 +140,7 @@ bool storeLine(const StateRef<bool>& target, const LineSpec& row, std::string_vi
 }
 
 template <class T>
-bool storeLine(const StateRef<T>& target, const LineSpec& row, std::string_view line,
-               AppState& s) {
+bool storeLine(const StateRef<T>& target, const LineSpec& row, std::string_view line, AppState& s) {
     std::optional<double> number = row.reading == LineReading::LeadingNumber
                                        ? ParseLeadingNumber(textOf(line))
                                        : numberOf(line);

@@ -39,6 +39,8 @@ std::string valueText(const LineTarget& target, const AppState& s) {
                 return quotedText("");
             } else if constexpr (std::is_same_v<Target, StateRef<std::string>>) {
                 return quotedText(t.get(s));
+            } else if constexpr (std::is_same_v<Target, LabelRef>) {
+                return quotedText(t.get(s));
             } else if constexpr (std::is_same_v<Target, StateRef<bool>>) {
                 return t.get(s) ? "#TRUE#" : "#FALSE#";
             } else {
@@ -59,6 +61,8 @@ std::string lineText(const LineSpec& row, const AppState& s, const MainWindowCon
         return numberText(controls.scrollPropValue);
     case LineSource::PropLockIndex:
         return numberText(controls.propLockIndex);
+    case LineSource::Idle:
+        return "0";
     case LineSource::Target:
         break;
     }

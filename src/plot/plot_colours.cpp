@@ -2,14 +2,11 @@
 
 namespace ziru {
 
-void SetPlotColours(AppState& state) {
-    if (state.BlackOnWhite != 0) {
-        state.PlotBackColour = kPlotWhite;
-        state.PlotForeColour = kPlotBlack;
-    } else {
-        state.PlotBackColour = kPlotBlack;
-        state.PlotForeColour = kPlotYellow;
+PlotColours ColoursOf(const PlotStyle& style) {
+    if (style.BlackOnWhite != 0) {
+        return {kPlotWhite, kPlotBlack};
     }
+    return {kPlotBlack, kPlotYellow};
 }
 
 } // namespace ziru

@@ -1,8 +1,9 @@
 #pragma once
-// Colours of the plot frames.
+// Colours and style of the plot frames.
 
-#include "core/globals.h"
 #include "core/plot_types.h"
+
+#include <cstdint>
 
 namespace ziru {
 
@@ -11,8 +12,18 @@ inline constexpr Rgb kPlotWhite{255, 255, 255};
 inline constexpr Rgb kPlotBlack{0, 0, 0};
 inline constexpr Rgb kPlotYellow{255, 255, 0};
 
-// Sets `PlotBackColour` and `PlotForeColour` from `BlackOnWhite`: black on
-// white, or yellow on black.
-void SetPlotColours(AppState& state);
+// How a frame is drawn: the colour scheme (1: black on white, for a
+// printer; otherwise yellow on black) and whether the Y labels carry one
+// decimal.
+struct PlotStyle {
+    int16_t BlackOnWhite = 0;
+    int32_t DecimalYLabels = 0;
+};
+
+struct PlotColours {
+    Rgb back, fore;
+};
+
+PlotColours ColoursOf(const PlotStyle& style);
 
 } // namespace ziru

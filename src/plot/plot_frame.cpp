@@ -20,16 +20,16 @@ void chooseTicks(PlotAxis& axis) {
 
 } // namespace
 
-void DrawPlotFrame(Surface& surface, PlotGraph& graph, AppState& state) {
-    SetPlotColours(state);
-    surface.BackColor(state.PlotBackColour);
-    surface.ForeColor(state.PlotForeColour);
+void DrawPlotFrame(Surface& surface, PlotGraph& graph, const PlotStyle& style) {
+    PlotColours colours = ColoursOf(style);
+    surface.BackColor(colours.back);
+    surface.ForeColor(colours.fore);
     surface.Cls();
     double labelH = std::nearbyint(surface.TextHeight("A") + 2);
 
     chooseTicks(graph.XAxis);
     chooseTicks(graph.YAxis);
-    LayoutPlot(surface, graph, state.PlotForeColour);
+    LayoutPlot(surface, graph, colours.fore);
 
     surface.CurrentX(surface.ScaleWidth() - surface.TextWidth(graph.XAxis.Label) - 20);
     surface.CurrentY(surface.ScaleHeight() - labelH);
@@ -39,7 +39,7 @@ void DrawPlotFrame(Surface& surface, PlotGraph& graph, AppState& state) {
     surface.Print(graph.YAxis.Label);
 
     DrawXGrid(surface, graph, kDrawDot);
-    DrawYGrid(surface, graph, kDrawDot, state.DecimalYLabels);
+    DrawYGrid(surface, graph, kDrawDot, style.DecimalYLabels);
 }
 
 } // namespace ziru

@@ -71,6 +71,29 @@ void QtHost::forgetWindow(Window& window) {
     loops_.erase(&window);
 }
 
+void QtHost::coalesce(const void* key, std::chrono::milliseconds delay,
+                      std::function<void()> task) {
+    Pending& p = pending_[key];
+    p.task = std::move(task);
+    if (!p.timer) {
+        p.timer = std::make_unique<QTimer>();
+        p.timer->setSingleShot(true);
+        QObject::connect(p.timer.get(), &QTimer::timeout, p.timer.get(),
+                         [this, key] { runPending(key); });
+    }
+    p.timer->start(delay);
+}
+
+void QtHost::runPending(const void* key) {
+    auto it = pending_.find(key);
+    if (it == pending_.end() || !it->second.task) {
+        return;
+    }
+    std::function<void()> task = std::move(it->second.task);
+    it->second.task = nullptr;
+    task();
+}
+
 void QtHost::viewActivated(WindowView& view) {
     if (requested_ && requested_ != &view && requested_->isVisible()) {
         return;

@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QObject>
+#include <QTimer>
 #include <map>
 #include <memory>
 
@@ -24,6 +25,8 @@ public:
     void runModal(Window& window) override;
     void quit() override;
     void forgetWindow(Window& window) override;
+    void coalesce(const void* key, std::chrono::milliseconds delay,
+                  std::function<void()> task) override;
 
     // The Qt window of `window`; nullptr until it was first shown.
     WindowView* view(const Window& window) const;
@@ -49,6 +52,13 @@ private:
 
     std::map<const Window*, std::unique_ptr<WindowView>> views_;
     std::map<const Window*, QEventLoop*> loops_;
+    // Coalesced tasks: a single-shot timer each, restarted by every request.
+    struct Pending {
+        std::unique_ptr<QTimer> timer;
+        std::function<void()> task;
+    };
+    std::map<const void*, Pending> pending_;
+    void runPending(const void* key);
     const WindowView* requested_ = nullptr; // asked to become active, not yet so
     InputWatch inputWatch_{*this};
 };

@@ -25,8 +25,8 @@ void appendValue(std::string& out, const T& value) {
         out += std::to_string(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         appendJsonString(out, value);
-    } else if constexpr (std::is_same_v<T, Rgb>) {
-        appendJsonColor(out, value);
+    } else if constexpr (LabelledEnum<T>) {
+        appendJsonString(out, LabelOf(value));
     } else if constexpr (IsStdArray<T>::value) {
         out += '[';
         for (size_t i = 0; i < value.size(); ++i) {

@@ -4,6 +4,8 @@
 
 #include "toolkit/surface.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace ziru {
@@ -31,6 +33,16 @@ public:
 
     // `window` is going away: drop whatever shows it.
     virtual void forgetWindow(Window&) {}
+
+    // Runs `task` once the program is idle, at most `delay` after the last
+    // request made with the same `key`: a burst of requests runs it once.
+    // A host without an event loop runs it at once.
+    virtual void coalesce(const void* key, std::chrono::milliseconds delay,
+                          std::function<void()> task) {
+        (void)key;
+        (void)delay;
+        task();
+    }
 };
 
 } // namespace ziru

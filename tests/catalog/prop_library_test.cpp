@@ -19,7 +19,7 @@ template <typename Key>
 std::map<Key, int> countBy(const AppState& s, Key PropRecord::*field) {
     std::map<Key, int> counts;
     for (int i = 1; i <= s.PropCount; ++i) {
-        ++counts[s.PropLib[i].*field];
+        ++counts[s.Catalog->PropLib[i].*field];
     }
     return counts;
 }
@@ -89,8 +89,8 @@ TEST(PropLibrary, StatedRangesAndCounts) {
         SCOPED_TRACE(c.name);
         std::vector<float> given;
         for (int i = 1; i <= s.PropCount; ++i) {
-            if (s.PropLib[i].*c.field != 0) {
-                given.push_back(s.PropLib[i].*c.field);
+            if (s.Catalog->PropLib[i].*c.field != 0) {
+                given.push_back(s.Catalog->PropLib[i].*c.field);
             }
         }
         ASSERT_EQ(static_cast<int>(given.size()), c.given);
@@ -99,7 +99,7 @@ TEST(PropLibrary, StatedRangesAndCounts) {
     }
     int k2One = 0;
     for (int i = 1; i <= s.PropCount; ++i) {
-        const PropRecord& p = s.PropLib[i];
+        const PropRecord& p = s.Catalog->PropLib[i];
         k2One += p.K2 == 1.0f;
         EXPECT_EQ(p.Field15, 3.0f) << i;
         EXPECT_EQ(p.BladeArea, 0) << i;
@@ -138,7 +138,7 @@ TEST(PropLibrary, TellingEntriesFieldByField) {
     AppState s = StartedState();
     for (const TellingEntry& t : kTelling) {
         SCOPED_TRACE(t.reference);
-        const PropRecord& p = s.PropLib[t.index];
+        const PropRecord& p = s.Catalog->PropLib[t.index];
         EXPECT_EQ(p.Brand, t.brand);
         EXPECT_EQ(p.Reference, t.reference);
         EXPECT_EQ(p.Category, t.category);
@@ -160,15 +160,15 @@ TEST(PropLibrary, OrderedByLoadWithFifteenSlightRises) {
     AppState s = StartedState();
     int rises = 0;
     for (int i = 1; i <= s.PropCount; ++i) {
-        const PropRecord& p = s.PropLib[i];
+        const PropRecord& p = s.Catalog->PropLib[i];
         ASSERT_EQ(p.N100W, static_cast<float>(PropRpm100W(s, p))) << i;
-        if (i > 1 && p.N100W > s.PropLib[i - 1].N100W) {
+        if (i > 1 && p.N100W > s.Catalog->PropLib[i - 1].N100W) {
             ++rises;
-            EXPECT_LT(p.N100W / s.PropLib[i - 1].N100W, 1.01) << "steep rise at " << i;
+            EXPECT_LT(p.N100W / s.Catalog->PropLib[i - 1].N100W, 1.01) << "steep rise at " << i;
         }
     }
     EXPECT_EQ(rises, 15);
-    EXPECT_NEAR(s.PropLib[295].N100W, 568, 0.01 * 568);
+    EXPECT_NEAR(s.Catalog->PropLib[295].N100W, 568, 0.01 * 568);
 }
 
 TEST(PropLibrary, AtLeastHundredEntriesCarryMeasuredCoefficients) {
@@ -178,7 +178,7 @@ TEST(PropLibrary, AtLeastHundredEntriesCarryMeasuredCoefficients) {
     };
     int measured = 0;
     for (int i = 1; i <= s.PropCount; ++i) {
-        const PropRecord& p = s.PropLib[i];
+        const PropRecord& p = s.Catalog->PropLib[i];
         for (const testing::MeasuredProp& m : testing::kMeasuredProps) {
             if (p.Brand == m.Brand && p.Blades == m.Blades &&
                 p.Diameter == static_cast<float>(m.DiameterInch * 0.0254) &&
@@ -213,9 +213,9 @@ TEST(PropLibrary, StartUpListsTheWholeLibrary) {
     EXPECT_EQ(s.BrandFilter, "All");
     EXPECT_EQ(s.FilteredCount, 296);
     for (int i = 0; i <= s.PropCount; ++i) {
-        EXPECT_EQ(s.FilteredProps[i], s.PropLib[i]) << i;
+        EXPECT_EQ(FilteredProp(s, i), s.Catalog->PropLib[i]) << i;
     }
-    expectNoLoad(s.PropLib[0]);
+    expectNoLoad(s.Catalog->PropLib[0]);
     EXPECT_TRUE(NonFiniteFields(s).empty());
 }
 
@@ -230,13 +230,11 @@ TEST(PropLibrary, BrandFilter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         s.BrandFilter = c.filter;
-        s.PropLib[0].Kpower = 5; // entry 0 is rewritten whatever it held
         FilterProps(s);
         EXPECT_EQ(s.FilteredCount, c.count);
-        expectNoLoad(s.PropLib[0]);
-        expectNoLoad(s.FilteredProps[0]);
+        expectNoLoad(FilteredProp(s, 0));
         for (int i = 1; i <= s.FilteredCount; ++i) {
-            EXPECT_TRUE(c.count == 296 || s.FilteredProps[i].Brand == c.filter) << i;
+            EXPECT_TRUE(c.count == 296 || FilteredProp(s, i).Brand == c.filter) << i;
         }
     }
 }
@@ -245,14 +243,11 @@ TEST(PropLibrary, NarrowerFilterLeavesTheTailAsItWas) {
     AppState s = StartedState();
     s.BrandFilter = "Align";
     FilterProps(s);
-    int previous = 0;
-    for (int i = 1; i <= s.FilteredCount; ++i) {
-        auto at = std::find(s.PropLib.begin() + previous + 1, s.PropLib.end(), s.FilteredProps[i]);
-        ASSERT_NE(at, s.PropLib.end()) << "not in library order: " << i;
-        previous = static_cast<int>(at - s.PropLib.begin());
+    for (int i = 2; i <= s.FilteredCount; ++i) {
+        EXPECT_GT(s.FilteredProps[i], s.FilteredProps[i - 1]) << "not in library order: " << i;
     }
-    EXPECT_EQ(s.FilteredProps[6], s.PropLib[6]);
-    EXPECT_EQ(s.FilteredProps[296], s.PropLib[296]);
+    EXPECT_EQ(FilteredProp(s, 6), s.Catalog->PropLib[6]);
+    EXPECT_EQ(FilteredProp(s, 296), s.Catalog->PropLib[296]);
 }
 
 } // namespace

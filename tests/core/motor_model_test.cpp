@@ -240,12 +240,12 @@ TEST(SizeOptimumProp, RoundsToInchesOrTenths) {
         SCOPED_TRACE(c.name);
         AppState s = TypicalSetup();
         s.IetaGraph = 8;
-        s.UnitProp = "cm";
+        s.UnitProp = PropUnit::Cm;
         SizeOptimumProp(s);
         // D goes as the air density to the power -1/5: choose the density
         // that gives the target diameter before rounding.
         s.AirDensity *= std::pow(s.OptProp.Diameter / c.targetDiameter, 5);
-        s.UnitProp = "inch";
+        s.UnitProp = PropUnit::Inch;
         double rpm = SizeOptimumProp(s);
         EXPECT_FLOAT_EQ(s.OptProp.Diameter, c.diameter);
         EXPECT_FLOAT_EQ(s.OptProp.Pitch, c.pitch);

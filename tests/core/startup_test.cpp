@@ -54,11 +54,11 @@ TEST(Startup, DefaultsOfTheState) {
     EXPECT_EQ(s.MotorIndex, s.DefaultMotor);
     EXPECT_EQ(s.ImaxESC, 18);
     EXPECT_FLOAT_EQ(s.RiESC, 0.01f);
-    EXPECT_EQ(s.PropSource, "library");
-    EXPECT_EQ(s.LowerGraph, "PowerIO");
+    EXPECT_EQ(LabelOf(s.PropSource), "library");
+    EXPECT_EQ(LabelOf(s.LowerGraph), "PowerIO");
     EXPECT_EQ(s.MotorCatalog[0].Name, "Custom/user");
-    EXPECT_EQ(s.UnitTemp, "C");
-    EXPECT_EQ(s.UnitWingLoading, "g/dm2");
+    EXPECT_EQ(LabelOf(s.UnitTemp), "C");
+    EXPECT_EQ(LabelOf(s.UnitWingLoading), "g/dm2");
     EXPECT_NEAR(s.AirDensity, 1.2922 * std::pow(10.0, -100.0 / 18400) * 273.15 / 288.15, 1e-12);
     EXPECT_FLOAT_EQ(s.WizardMotorEta, 0.75f);
     EXPECT_EQ(s.DefaultPlane.PlaneType, "Trainer");
@@ -97,10 +97,10 @@ TEST(Startup, MainWindowIsShownLast) {
 TEST(NonFiniteFields, NamesThePathOfEveryBadValue) {
     AppState s;
     s.CurMotor.Kv = NAN;
-    s.PropLib[3].N100W = INFINITY;
+    s.GenericProps[3].N100W = INFINITY;
     s.EfficiencyPlot.XAxis.Ticks[2] = NAN;
     std::vector<std::string> bad = NonFiniteFields(s);
-    std::vector<std::string> expected = {"CurMotor.Kv", "PropLib[3].N100W",
+    std::vector<std::string> expected = {"CurMotor.Kv", "GenericProps[3].N100W",
                                          "EfficiencyPlot.XAxis.Ticks[2]"};
     EXPECT_EQ(bad, expected);
 }

@@ -28,6 +28,8 @@ struct Flattener {
             out.emplace_back(path, std::to_string(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
             out.emplace_back(path, value);
+        } else if constexpr (LabelledEnum<T>) {
+            out.emplace_back(path, std::string(LabelOf(value)));
         } else if constexpr (std::is_same_v<T, Rgb>) {
             out.emplace_back(path, std::to_string(value.r) + "," + std::to_string(value.g) + "," +
                                        std::to_string(value.b));
@@ -108,14 +110,14 @@ AppState startedState() {
 
 AppState knownState() {
     AppState s = startedState();
-    s.UnitTemp = "F";
-    s.UnitProp = "cm";
-    s.UnitDim = "inch";
-    s.UnitSpeed = "km/h";
-    s.UnitMass = "oz";
-    s.UnitThrust = "ozf";
-    s.UnitTorque = "ozf.in";
-    s.UnitAlt = "ft";
+    s.UnitTemp = TempUnit::Fahrenheit;
+    s.UnitProp = PropUnit::Cm;
+    s.UnitDim = DimUnit::Inch;
+    s.UnitSpeed = SpeedUnit::KmPerHour;
+    s.UnitMass = MassUnit::Ounce;
+    s.UnitThrust = ThrustUnit::OunceForce;
+    s.UnitTorque = TorqueUnit::OunceForceInch;
+    s.UnitAlt = AltUnit::Foot;
     s.DPratio = 1.45;
     s.Tamb = 21.5;
     s.Altitude = 350;
@@ -147,22 +149,21 @@ AppState knownState() {
     s.GBratio = 2.5f;
     s.CurMotor.GearEff = 0.95f;
     s.MotorIndex = 0;
-    s.PropSource = "generic";
+    s.PropSource = PropKind::Generic;
     s.LibMinIdx = 6;
     s.LibMaxIdx = 57;
     s.PropsWinIdx = 4;
-    s.PropBusy = 0;
     s.MotorEdited = 3;
     s.ImaxESC = 30;
     s.TimeMotOn = 1.5f;
     s.PropLockMode = 1;
-    s.LowerGraph = "Temp";
+    s.LowerGraph = LowerGraphKind::Temp;
     s.PackIndex = 2;
     s.Language = "Français";
     s.BrandFilter = "APC";
     s.TotalRatio = 10;
-    s.UnitWingLoading = "oz/foot2";
-    s.UnitPowerLoading = "W/lb";
+    s.UnitWingLoading = WingLoadingUnit::OuncePerFoot2;
+    s.UnitPowerLoading = PowerLoadingUnit::WattPerPound;
     s.StdAtmosphere = true;
     return s;
 }
@@ -179,9 +180,9 @@ void randomizeLines(AppState& s, StateFileKind kind, std::mt19937& rng) {
             [&](const auto& target) {
                 using Target = std::decay_t<decltype(target)>;
                 if constexpr (std::is_same_v<Target, StateRef<std::string>>) {
-                    const auto& choices = row.accepted.choices;
-                    target.ref(s) = choices.empty() ? randomText(rng)
-                                                    : std::string(choices[rng() % choices.size()]);
+                    target.ref(s) = randomText(rng);
+                } else if constexpr (std::is_same_v<Target, LabelRef>) {
+                    target.set(s, target.labels[rng() % target.labels.size()]);
                 } else if constexpr (std::is_same_v<Target, StateRef<bool>>) {
                     target.ref(s) = rng() % 2 == 0;
                 } else if constexpr (!std::is_same_v<Target, std::monostate>) {
@@ -196,7 +197,10 @@ void randomizeLines(AppState& s, StateFileKind kind, std::mt19937& rng) {
 void copyLineValue(const LineSpec& row, const AppState& from, AppState& to) {
     std::visit(
         [&](const auto& target) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(target)>, std::monostate>) {
+            using Target = std::decay_t<decltype(target)>;
+            if constexpr (std::is_same_v<Target, LabelRef>) {
+                target.set(to, target.get(from));
+            } else if constexpr (!std::is_same_v<Target, std::monostate>) {
                 target.ref(to) = target.get(from);
             }
         },

@@ -37,7 +37,7 @@ TEST(DrawPlotFrame, EfficiencyGraphOnAHeadlessSurface) {
     HeadlessSurface surface(6000, 2800);
     PlotGraph& g = state.EfficiencyPlot;
     setEfficiencyAxes(g);
-    DrawPlotFrame(surface, g, state);
+    DrawPlotFrame(surface, g, PlotStyle{});
 
     // X: 60 A / 5 intervals = 12, rounded to 10 (log10 12 = 1.079, fraction
     // below log10 sqrt 2). Y: 100 / 5 = 20, kept (fraction log10 2).
@@ -63,8 +63,6 @@ TEST(DrawPlotFrame, EfficiencyGraphOnAHeadlessSurface) {
     EXPECT_EQ(g.PlotBottom, 2405); // 2140 + 245 + 20 = 2800 - 395
 
     const Rgb yellow = kPlotYellow;
-    EXPECT_EQ(state.PlotBackColour, kPlotBlack);
-    EXPECT_EQ(state.PlotForeColour, yellow);
     EXPECT_EQ(surface.BackColor(), kPlotBlack);
     EXPECT_EQ(surface.ForeColor(), yellow);
     EXPECT_EQ(surface.DrawStyle(), kDrawDot); // the last Y line, at 100
@@ -146,13 +144,14 @@ TEST(DrawPlotFrame, ColoursFollowBlackOnWhite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AppState state;
-        state.BlackOnWhite = c.blackOnWhite;
+        PlotStyle style;
+        style.BlackOnWhite = c.blackOnWhite;
+        PlotGraph graph;
         HeadlessSurface surface(6000, 2800);
-        setEfficiencyAxes(state.EfficiencyPlot);
-        DrawPlotFrame(surface, state.EfficiencyPlot, state);
-        EXPECT_EQ(state.PlotBackColour, c.back);
-        EXPECT_EQ(state.PlotForeColour, c.fore);
+        setEfficiencyAxes(graph);
+        DrawPlotFrame(surface, graph, style);
+        EXPECT_EQ(ColoursOf(style).back, c.back);
+        EXPECT_EQ(ColoursOf(style).fore, c.fore);
         EXPECT_EQ(surface.BackColor(), c.back);
         EXPECT_EQ(surface.ForeColor(), c.fore);
         EXPECT_EQ(recordedTexts(surface).front().color, c.fore);
@@ -167,7 +166,7 @@ TEST(DrawPlotFrame, TitleSubTitleAndFootNote) {
     g.Title = "Title";
     g.SubTitle = "Sub";
     g.FootNote = "Note";
-    DrawPlotFrame(surface, g, state);
+    DrawPlotFrame(surface, g, PlotStyle{});
 
     std::vector<DrawOp> texts = recordedTexts(surface);
     ASSERT_GE(texts.size(), 5u);
@@ -223,7 +222,7 @@ TEST(DrawPlotFrame, AxisWithoutTicksGivesAnOrderlyFrame) {
             axis->ReqMax = wanted.reqMax;
             axis->LastTick = static_cast<int16_t>(wanted.request);
         }
-        DrawPlotFrame(surface, g, state);
+        DrawPlotFrame(surface, g, PlotStyle{});
 
         EXPECT_EQ(g.XAxis.LastTick >= 0, c.xTicks);
         EXPECT_EQ(g.YAxis.LastTick >= 0, c.yTicks);

@@ -214,22 +214,20 @@ TEST_F(StateJsonTest, WritesEveryFieldUnderItsDocumentedName) {
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(memberNames(*plot), fieldNames(state->EfficiencyPlot));
     EXPECT_EQ(memberNames(*plot->find("XAxis")), fieldNames(state->EfficiencyPlot.XAxis));
-    EXPECT_EQ(memberNames(*json.find("GraphPoint")), (std::vector<std::string>{"x", "y"}));
 }
 
 TEST_F(StateJsonTest, WritesArraysAsListsOfTheirElements) {
     state->MotorCatalog[3].Name = "Kora 15";
-    state->PropLib[296].Pitch = 0.127f;
+    state->GenericProps[10].Pitch = 0.127f;
     state->CurveEta[200] = 0.8125;
     state->EfficiencyPlot.YAxis.Ticks[30] = 2.5f;
     const JsonValue json = written();
     const JsonValue& catalog = *json.find("MotorCatalog");
     ASSERT_EQ(catalog.items.size(), static_cast<size_t>(kMotorSlots));
     EXPECT_EQ(catalog.items[3].find("Name")->text, "Kora 15");
-    const JsonValue& props = *json.find("PropLib");
-    ASSERT_EQ(props.items.size(), static_cast<size_t>(kPropSlots));
-    EXPECT_EQ(props.items[296].find("Pitch")->text, "0.127");
-    ASSERT_EQ(json.find("GenericProps")->items.size(), 11u);
+    const JsonValue& props = *json.find("GenericProps");
+    ASSERT_EQ(props.items.size(), 11u);
+    EXPECT_EQ(props.items[10].find("Pitch")->text, "0.127");
     ASSERT_EQ(json.find("CurveEta")->items.size(), static_cast<size_t>(kCurveSamples));
     EXPECT_EQ(json.find("CurveEta")->items[200].text, "0.8125");
     const JsonValue& ticks = *json.find("EfficiencyPlot")->find("YAxis")->find("Ticks");
@@ -242,7 +240,7 @@ TEST_F(StateJsonTest, WritesEachKindOfValueInItsOwnForm) {
     state->TotalRatio = 1.0 / 3; // double: every digit it needs
     state->MotorCount = -7;      // 16-bit integer
     state->StdAtmosphere = true;
-    state->PlotBackColour = {12, 0, 255};
+    state->UnitTemp = TempUnit::Fahrenheit;
     state->CurMotor.Kv = 0.3f;
     state->CurMotor.Name = "A \"quoted\" motor\n\r";
     state->OpEta = std::numeric_limits<double>::quiet_NaN();
@@ -254,10 +252,7 @@ TEST_F(StateJsonTest, WritesEachKindOfValueInItsOwnForm) {
     EXPECT_TRUE(json.find("StdAtmosphere")->boolean);
     EXPECT_EQ(json.find("LineBreak")->text, "\n\r");
     EXPECT_EQ(json.find("OpEta")->kind, JsonValue::Kind::Null);
-    const JsonValue& colour = *json.find("PlotBackColour");
-    ASSERT_EQ(colour.items.size(), 3u);
-    EXPECT_EQ(colour.items[0].text + " " + colour.items[1].text + " " + colour.items[2].text,
-              "12 0 255");
+    EXPECT_EQ(json.find("UnitTemp")->text, "F"); // a choice by its label
     EXPECT_EQ(json.find("CurMotor")->find("Kv")->text, "0.3");
     EXPECT_EQ(json.find("CurMotor")->find("Name")->text, "A \"quoted\" motor\n\r");
 }

@@ -162,10 +162,9 @@ void DemoWindow::drawPlot() {
     graph_.YAxis.ReqMax = 100;
     graph_.YAxis.LastTick = 5;
     graph_.YAxis.Label = "Eta %";
-    state_.DecimalYLabels = 0;
     Surface& s = PlotPict.surface();
     s.AutoRedraw(true);
-    DrawPlotFrame(s, graph_, state_);
+    DrawPlotFrame(s, graph_, PlotStyle{state_.BlackOnWhite, 0});
     s.DrawStyle(kDrawSolid);
     ScreenPoint previous;
     for (int i = 0; i < kCurveSamples; ++i) {

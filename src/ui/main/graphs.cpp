@@ -1,6 +1,6 @@
 #include "ui/main/graphs.h"
 
-#include "core/motor_model.h"
+#include "model/curves.h"
 #include "plot/plot_frame.h"
 #include "plot/plot_to_screen.h"
 
@@ -16,9 +16,8 @@ constexpr Rgb kCyan{0, 255, 255};
 constexpr Rgb kMagenta{255, 0, 255};
 constexpr Rgb kBlack{0, 0, 0};
 
-// Efficiency as a fraction at the propeller shaft.
-double shaftEfficiency(const AppState& s, double pin, double pout) {
-    return pin == 0 ? 0.0 : s.GBeff * s.CurMotor.GearEff * pout / pin;
+PlotStyle styleOf(const MainContext& m) {
+    return {m.s.BlackOnWhite, m.decimalYLabels};
 }
 
 // Current of sample i of the tables, never below the no-load current.
@@ -27,32 +26,26 @@ double sampleCurrent(const AppState& s, int i) {
     return I < s.IoBat ? s.IoBat : I;
 }
 
-void plotPoint(Surface& surface, AppState& s, const PlotGraph& graph, double x, double y,
-               Rgb color) {
-    PlotToScreen(x, y, s.GraphPoint, graph);
-    surface.PSet(s.GraphPoint.x, s.GraphPoint.y, color);
-}
-
 // Draws `value(i)` for the samples first..last as one connected curve,
 // stopping before the first sample whose value lies above `top`. Returns the
 // last sample drawn.
 template <class Value>
-int drawCurve(AppState& s, Surface& surface, Rgb color, int first, int last, Value value,
+int drawCurve(const AppState& s, Surface& surface, Rgb color, int first, int last, Value value,
               double top = INFINITY) {
-    ScreenPoint previous;
+    ScreenPoint previous, point;
     int drawn = first - 1;
     for (int i = first; i <= last; ++i) {
         double v = value(i);
         if (v > top) {
             break;
         }
-        PlotToScreen(sampleCurrent(s, i), v, s.GraphPoint, s.LowerPlot);
+        PlotToScreen(sampleCurrent(s, i), v, point, s.LowerPlot);
         if (i == first) {
-            surface.PSet(s.GraphPoint.x, s.GraphPoint.y, color);
+            surface.PSet(point.x, point.y, color);
         } else {
-            surface.Line(previous.x, previous.y, s.GraphPoint.x, s.GraphPoint.y, color);
+            surface.Line(previous.x, previous.y, point.x, point.y, color);
         }
-        previous = s.GraphPoint;
+        previous = point;
         drawn = i;
     }
     return drawn;
@@ -74,127 +67,56 @@ Surface& lowerFrame(MainContext& m, const char* toolTip, double yMax, std::strin
     y.LastTick = 3;
     Surface& surface = m.c.Wpict->surface();
     surface.AutoRedraw(true);
-    DrawPlotFrame(surface, s.LowerPlot, s);
+    DrawPlotFrame(surface, s.LowerPlot, styleOf(m));
     surface.DrawStyle(kDrawSolid);
     return surface;
 }
 
-void placeMarker(AppState& s, Marker& marker, const PlotGraph& graph, double x, double y) {
-    PlotToScreen(x, y, s.MarkerPoint, graph);
-    marker.move(s.MarkerPoint.x - 60.0, s.MarkerPoint.y - 60.0);
+void placeMarker(Marker& marker, const PlotGraph& graph, double x, double y) {
+    ScreenPoint point;
+    PlotToScreen(x, y, point, graph);
+    marker.move(point.x - 60.0, point.y - 60.0);
 }
 
 } // namespace
 
-double ShaftEfficiencyPercent(const AppState& s, double pin, double pout) {
-    return 100 * shaftEfficiency(s, pin, pout);
-}
-
 void Graph_Eta_I(MainContext& m) {
     AppState& s = m.s;
-    const MotorRecord& motor = s.CurMotor;
-    // The current axis ends at maximum output power, or at three times the
-    // rated current when that is smaller.
-    s.GraphImax = static_cast<float>(s.IPmax > 3.0 * motor.Imax ? 3.0 * motor.Imax : s.IPmax);
+    const Curves& curves = m.curves;
     PlotGraph& graph = s.EfficiencyPlot;
     graph.XAxis.ReqMin = 0;
-    graph.XAxis.ReqMax = s.GraphImax;
+    graph.XAxis.ReqMax = curves.GraphImax;
     graph.XAxis.LastTick = 5;
     graph.XAxis.Label = "current (A) ";
     graph.YAxis.ReqMin = 0;
     graph.YAxis.ReqMax = 100;
     graph.YAxis.LastTick = 5;
-    graph.YAxis.Label = "Eta %                  " + motor.Name;
-    s.DecimalYLabels = 0;
+    graph.YAxis.Label = "Eta %                  " + s.CurMotor.Name;
+    m.decimalYLabels = 0;
     Surface& surface = m.c.EtaI_Pict->surface();
     surface.AutoRedraw(true);
-    DrawPlotFrame(surface, graph, s);
+    DrawPlotFrame(surface, graph, styleOf(m));
     surface.DrawStyle(kDrawSolid);
+
+    ScreenPoint point, previous;
     const Rgb cold = s.BlackOnWhite == 1 ? kBlack : kCyan;
-
-    s.CurveFirst = static_cast<int32_t>(std::floor(50 * s.IoBat / s.GraphImax));
-    if (!(s.CurveFirst >= 0 && s.CurveFirst <= 200)) {
-        s.CurveFirst = 0; // an empty current axis: draw from the origin
+    for (const CurvePoint& p : curves.cold) {
+        PlotToScreen(p.I, p.percent, point, graph);
+        surface.PSet(point.x, point.y, cold);
     }
-    MotorState reference = MotorStateAtCurrent(s, 0, 0);
-    const double rpm0 = reference.Rpm;
-    s.CurvePout[0] = reference.Pout;
-
-    // Cold motor: a very short run, on a grid of 100 steps.
-    s.EtaMax = 0;
-    for (int i = s.CurveFirst; i <= 100; ++i) {
-        double I = std::max(s.GraphImax * i / 100.0, s.IoBat);
-        MotorState state = MotorStateAtCurrent(s, I, 0);
-        s.CurvePout[i] = state.Pout;
-        double eta = shaftEfficiency(s, state.Pin, state.Pout);
-        if (eta < 0) {
-            break;
-        }
-        if (eta >= s.EtaMax && eta < 0.99) {
-            s.EtaMax = eta;
-            s.IetaMax = I;
-        }
-        plotPoint(surface, s, graph, I, 100 * eta, cold);
-    }
-
-    // After the motor-on time: the sample tables, and the end of the range
-    // worth running (the lower graph stops there).
-    double previousEta = 0;
-    bool endFound = false;
-    s.EtaMaxWarm = 0;
-    s.CurveLast = 200;
-    ScreenPoint previousPoint;
-    for (int i = s.CurveFirst; i <= 200; ++i) {
-        double I = sampleCurrent(s, i);
-        if (I == s.IoBat) {
-            s.CurveFirst = i; // ends as the last sample at the no-load current
-        }
-        MotorState state = MotorStateAtCurrent(s, I, s.TimeMotOn);
-        s.CurvePout[i] = state.Pout;
-        s.CurveTemp[i] = state.Tmotor;
-        s.CurveEta[i] = shaftEfficiency(s, state.Pin, state.Pout);
-        s.CurveRpmProp[i] = state.Rpm / s.TotalRatio;
-        s.CurveRpmMotor[i] = state.Rpm;
-        double eta = s.CurveEta[i];
-        if (eta >= s.EtaMaxWarm) {
-            s.EtaMaxWarm = eta;
-            s.IetaGraph = I;
-        }
-        if (i >= 21 && eta < previousEta) {
-            if (!endFound && eta < 0.505) {
-                endFound = true;
-                s.CurveLast = i;
-            }
-            if (!endFound && s.CurvePout[i] <= s.CurvePout[i - 1]) {
-                endFound = true;
-                s.CurveLast = i;
-            }
-            if (eta < 0.01) {
-                break;
-            }
-        }
-        PlotToScreen(I, 100 * eta, s.GraphPoint, graph);
-        if (i != s.CurveFirst && (eta > 0.5 || eta > previousEta)) {
-            surface.Line(previousPoint.x, previousPoint.y, s.GraphPoint.x, s.GraphPoint.y, kRed);
-            s.IetaLineEnd = I;
+    for (const CurvePoint& p : curves.warm) {
+        PlotToScreen(p.I, p.percent, point, graph);
+        if (p.joined) {
+            surface.Line(previous.x, previous.y, point.x, point.y, kRed);
         } else {
-            surface.PSet(s.GraphPoint.x, s.GraphPoint.y, kRed);
+            surface.PSet(point.x, point.y, kRed);
         }
-        previousPoint = s.GraphPoint;
-        previousEta = eta;
-    }
-
-    // Speed drop against the no-load speed, where it stays above the efficiency.
-    if (rpm0 <= 0) {
-        return;
+        previous = point;
     }
     bool first = true;
-    for (int i = s.CurveFirst; i <= 200; i += 2) {
-        double ratio = s.CurveRpmMotor[i] / rpm0;
-        if (ratio < s.CurveEta[i]) {
-            break;
-        }
-        plotPoint(surface, s, graph, s.GraphImax * i / 200.0, 100 * ratio, kMagenta);
+    for (const CurvePoint& p : curves.speedDrop) {
+        PlotToScreen(p.I, p.percent, point, graph);
+        surface.PSet(point.x, point.y, kMagenta);
         if (first) {
             surface.ForeColor(kMagenta);
             surface.Print("rpm / rpmo (%)");
@@ -204,13 +126,16 @@ void Graph_Eta_I(MainContext& m) {
 }
 
 void Graph_Lower(MainContext& m) {
-    const std::string& which = m.s.LowerGraph;
-    if (which == "PowerIO") {
+    switch (m.s.LowerGraph) {
+    case LowerGraphKind::PowerIO:
         Graph_W_I(m);
-    } else if (which == "Temp") {
+        break;
+    case LowerGraphKind::Temp:
         Graph_TC_I(m);
-    } else if (which == "rpm") {
+        break;
+    case LowerGraphKind::Rpm:
         Graph_rpm_I(m);
+        break;
     }
 }
 
@@ -218,7 +143,7 @@ void Graph_W_I(MainContext& m) {
     AppState& s = m.s;
     bool kilowatts = s.PmaxRef >= 1000;
     double scale = kilowatts ? 1000 : 1;
-    s.DecimalYLabels = kilowatts ? 1 : 0;
+    m.decimalYLabels = kilowatts ? 1 : 0;
     std::string label = kilowatts ? "kW (out power)" : "W (out power)";
     Surface& surface = lowerFrame(m, "Green curve : Power In, Red : Power Out", s.PmaxRef / scale,
                                   label + "     " + s.CurMotor.Name);
@@ -247,39 +172,43 @@ void Graph_rpm_I(MainContext& m) {
               [&](int i) { return s.CurveRpmProp[i] / 1000; });
 }
 
-void PlaceColdMarker(MainContext& m, double shaftEfficiency) {
-    m.markers.coldX = m.s.OpCurrent;
-    m.markers.coldY = shaftEfficiency;
-    placeMarker(m.s, *m.c.P_Mark0, m.s.EfficiencyPlot, m.markers.coldX, m.markers.coldY);
-}
-
-void PlaceWarmMarkers(MainContext& m, double shaftEfficiency) {
+void PlaceMarkers(MainContext& m) {
     AppState& s = m.s;
     MarkerData& d = m.markers;
+    const PropPoint& p = m.point;
+    for (Marker* marker : {m.c.P_Mark0, m.c.P_Mark, m.c.W_mark}) {
+        marker->setVisible(p.valid());
+    }
+    if (!p.valid()) {
+        return;
+    }
+    d.coldX = p.cold.Current;
+    d.coldY = p.coldMarkerEta;
     d.warmX = s.OpCurrent;
-    d.warmY = shaftEfficiency;
-    placeMarker(s, *m.c.P_Mark, s.EfficiencyPlot, d.warmX, d.warmY);
-    if (s.LowerGraph == "PowerIO") {
+    d.warmY = p.warmMarkerEta;
+    switch (s.LowerGraph) {
+    case LowerGraphKind::PowerIO:
         d.lowerY = s.PmaxRef >= 1000 ? s.Pout / 1000 : s.Pout;
-    } else if (s.LowerGraph == "Temp") {
+        break;
+    case LowerGraphKind::Temp:
         d.lowerY = s.Tmotor;
-    } else if (s.LowerGraph == "rpm") {
+        break;
+    case LowerGraphKind::Rpm:
         d.lowerY = s.PropRpm / 1000;
-    } else {
-        return; // the marker stays where it is
+        break;
     }
     d.lowerX = s.OpCurrent;
     d.lowerPlaced = true;
-    placeMarker(s, *m.c.W_mark, s.LowerPlot, d.lowerX, d.lowerY);
+    ReplaceMarkers(m);
 }
 
 void ReplaceMarkers(MainContext& m) {
     AppState& s = m.s;
     const MarkerData& d = m.markers;
-    placeMarker(s, *m.c.P_Mark0, s.EfficiencyPlot, d.coldX, d.coldY);
-    placeMarker(s, *m.c.P_Mark, s.EfficiencyPlot, d.warmX, d.warmY);
+    placeMarker(*m.c.P_Mark0, s.EfficiencyPlot, d.coldX, d.coldY);
+    placeMarker(*m.c.P_Mark, s.EfficiencyPlot, d.warmX, d.warmY);
     if (d.lowerPlaced) {
-        placeMarker(s, *m.c.W_mark, s.LowerPlot, d.lowerX, d.lowerY);
+        placeMarker(*m.c.W_mark, s.LowerPlot, d.lowerX, d.lowerY);
     }
 }
 

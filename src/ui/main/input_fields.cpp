@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "core/limits.h"
 #include "core/motor_model.h"
+#include "model/state_bridge.h"
 #include "ui/main/graphs.h"
 #include "ui/main/motor_display.h"
 #include "ui/main/motor_source.h"
@@ -55,8 +56,8 @@ bool motorEditRule(MainContext& m, MotorField code, double before, double after,
 void RppCommitted(MainContext& m) {
     AppState& s = m.s;
     double value = typed(*m.c.RppText); // the sign is kept: a negative value is too low
-    if (value < 0.001) {
-        value = 0.001;
+    if (value < kRppRange.min) {
+        value = kRppRange.min;
         m.warn("Unvalid range, software takes R ph-ph = 0.001 ohm");
     }
     if (value > 10) {
@@ -71,8 +72,8 @@ void RppCommitted(MainContext& m) {
 void IoCommitted(MainContext& m) {
     AppState& s = m.s;
     double value = std::abs(typed(*m.c.IoText));
-    if (value < 0.01) {
-        value = 0.01;
+    if (value < kIoRange.min) {
+        value = kIoRange.min;
         m.warn(m.lines("warning : Io < 10 mA , no-load current seems very low",
                        "Io = 10 mA will be selected as the lower limit"));
     }
@@ -93,8 +94,8 @@ void IoCommitted(MainContext& m) {
 void VoCommitted(MainContext& m) {
     AppState& s = m.s;
     double value = std::abs(typed(*m.c.VoText));
-    if (value < 1) {
-        value = 1;
+    if (value < kVoltageRange.min) {
+        value = kVoltageRange.min;
         m.warn(m.lines("warning : V < 1 V , seems very low",
                        "V = 1 V will be selected as the lower limit"));
     }
@@ -113,11 +114,11 @@ void KvCommitted(MainContext& m) {
     double value = std::abs(typed(*m.c.KvText));
     if (value < 100) {
         m.warn("warning : Kv < 100 rpm/V seems very low, down limit is 10 rpm/V");
-        value = std::max(value, 10.0);
+        value = std::max(value, kKvRange.min);
     }
     if (value > 10000) {
         m.warn("warning : Kv > 10000 rpm/V seems very high, upper limit is 100000 rpm/V");
-        value = std::min(value, 100000.0);
+        value = std::min(value, kKvRange.max);
     }
     double before = s.CurMotor.Kv;
     s.CurMotor.Kv = stored(value, "#0.###");
@@ -136,25 +137,27 @@ void TimaxCommitted(MainContext& m) {
 void WeCommitted(MainContext& m) {
     AppState& s = m.s;
     double value = std::abs(typed(*m.c.WeText));
-    if (s.UnitMass == "oz") {
+    if (s.UnitMass == MassUnit::Ounce) {
         if (value < 0.036) {
             value = 0.036;
             m.warn("warning : motor weight < 0.036 oz , not realistic" + s.LineBreak);
         }
-        value *= 28.34952;
-    } else if (value < 1) {
-        value = 1;
+        value = MassTyped(s.UnitMass, value);
+    } else if (value < kWeightRange.min) {
+        value = kWeightRange.min;
         m.warn("warning : motor weight < 1 g , not realistic" + s.LineBreak);
     }
     s.CurMotor.We = stored(value, "#0.###");
+    // The custom motor's thermal data follow its weight.
+    ThermalFromWeight(s.CurMotor);
     Change_Motor_Source(m);
 }
 
 void VbatCommitted(MainContext& m) {
     AppState& s = m.s;
     double value = std::abs(typed(*m.c.VbatText));
-    if (value < 1) {
-        value = 1;
+    if (value < kVoltageRange.min) {
+        value = kVoltageRange.min;
         m.warn(m.lines("warning : Vbat < 1 V , seems very low",
                        "Vbat = 1 V will be selected as the lower limit"));
     }
@@ -182,13 +185,13 @@ void RibatCommitted(MainContext& m) {
 void ImaxESCCommitted(MainContext& m) {
     AppState& s = m.s;
     double value = std::abs(typed(*m.c.ImaxESCText, false));
-    if (value < 5) {
-        value = 5;
+    if (value < kImaxESCRange.min) {
+        value = kImaxESCRange.min;
         m.warn(m.lines("warning : Imax ESC is down limited at 5A",
                        "An internal resistance is suggested"));
     }
-    if (value > 400) {
-        value = 400;
+    if (value > kImaxESCRange.max) {
+        value = kImaxESCRange.max;
         m.warn(m.lines("warning : Imax ESC is up limited at 400A",
                        "An internal resistance is suggested"));
     }
@@ -238,9 +241,9 @@ void GBratioCommitted(MainContext& m) {
                        "The reciprocal ratio will be selected"));
         value = value == 0 ? 20 : 1 / value;
     }
-    if (value > 20) {
+    if (value > kGBratioRange.max) {
         m.warn("warning : Gearbox ratio > 20 is not considered");
-        value = 20;
+        value = kGBratioRange.max;
     }
     s.GBratio = toSingle(value);
     Change_Motor_Source(m);
@@ -249,12 +252,12 @@ void GBratioCommitted(MainContext& m) {
 void GBeffCommitted(MainContext& m) {
     AppState& s = m.s;
     double value = std::abs(typed(*m.c.GBeffText)) / 100;
-    if (value > 1) {
-        value = 1;
+    if (value > kGBeffRange.max) {
+        value = kGBeffRange.max;
         m.warn(m.lines("warning : Gearbox efficiency > 100% is not considered",
                        "100% will be selected"));
-    } else if (value < 0.1) {
-        value = 0.1;
+    } else if (value < kGBeffRange.min) {
+        value = kGBeffRange.min;
         m.warn(m.lines("warning : Gearbox efficiency < 10% seems too low", "10% will be selected"));
     } else if (value < 0.5) {
         m.warn("warning : Gearbox efficiency < 50% seems very bad");
@@ -267,6 +270,8 @@ void TimeMotOnCommitted(MainContext& m) {
     AppState& s = m.s;
     float minutes = toSingle(std::abs(typed(*m.c.TimeMotOnText)));
     s.TimeMotOn = minutes == 0 ? 0.01f : minutes;
+    m.curves = CurvesOf(SetupOf(s, ChangeMode::None), PreparedOf(s));
+    ApplyCurves(s, m.curves);
     Graph_Eta_I(m);
     // The lower graph the user chose, not always the power graph: the marker
     // placed below follows that choice.

@@ -13,6 +13,8 @@
 #include "ui/main/settings.h"
 #include "ui/main/source_pack.h"
 
+#include <chrono>
+
 namespace ziru {
 
 namespace {
@@ -20,26 +22,31 @@ namespace {
 // Main window size: room for the three columns on a 1366 x 768 screen.
 constexpr double kWidth = 19200, kHeight = 11400; // twips
 
-const char* const kLowerGraphs[] = {"PowerIO", "rpm", "Temp"};
+// The lower graph of each option button, in button order.
+constexpr LowerGraphKind kLowerGraphs[] = {LowerGraphKind::PowerIO, LowerGraphKind::Rpm,
+                                           LowerGraphKind::Temp};
 
-int lowerOptionOf(const std::string& lowerGraph) {
+int lowerOptionOf(LowerGraphKind lowerGraph) {
     for (int i = 0; i < 3; ++i) {
         if (lowerGraph == kLowerGraphs[i]) {
             return i;
         }
     }
-    return -1;
+    return 0;
 }
 
-int propOptionOf(const std::string& source) {
-    return source == "generic" ? 0 : source == "library" ? 1 : source == "dummy" ? 2 : -1;
-}
+// The settings file is written at most this long after the last change.
+constexpr std::chrono::milliseconds kSettingsDelay{1000};
 
 } // namespace
 
 MainWindow::MainWindow(AppState& state, Application& app, std::string workDir)
-    : s_(state), window_(app, "Main"),
-      controls_(window_), context_{state, controls_, app.dialogs(), std::move(workDir), {}, {}} {
+    : s_(state), window_(app, "Main"), controls_(window_),
+      context_(state, controls_, app.dialogs(), std::move(workDir)) {
+    context_.settingsChanged = [this] {
+        window_.application().host().coalesce(this, kSettingsDelay,
+                                              [this] { WriteSettings(context_); });
+    };
     window_.onLoad = [this] { load(); };
     window_.onActivate = [this] { activated(); };
     connectMotorFrame();
@@ -210,12 +217,8 @@ void MainWindow::load() {
     }
     // The kind and lower-graph buttons show the state's choice; their
     // actions would compute before any motor is loaded.
-    if (int kind = propOptionOf(s_.PropSource); kind >= 0) {
-        (*c.OptionProp)[kind].setValue(true);
-    }
-    if (int lower = lowerOptionOf(s_.LowerGraph); lower >= 0) {
-        (*c.LowerOption)[lower].setValue(true);
-    }
+    (*c.OptionProp)[OptionOfKind(s_.PropSource)].setValue(true);
+    (*c.LowerOption)[lowerOptionOf(s_.LowerGraph)].setValue(true);
     loading_ = false;
     // These selections load the motor and the battery and run the first
     // computation.

@@ -1,34 +1,27 @@
 #include "ui/main/motor_display.h"
 
+#include "core/drive.h"
 #include "core/formats.h"
-#include "core/motor_model.h"
 
 namespace ziru {
 
 void DisplayGeneralMotor(MainContext& m) {
-    AppState& s = m.s;
+    const AppState& s = m.s;
     MainControls& c = m.c;
-    MotorRecord& motor = s.CurMotor;
+    const MotorRecord& motor = s.CurMotor;
 
     c.AirDataFrame->setCaption(s.StdAtmosphere ? "Air data (Intl.Std Atm.)" : "Air data");
-    double fahrenheit = 0;
-    double shownTemp = s.Tamb;
-    if (s.UnitTemp != "C") {
-        TempConvert(s.Tamb, fahrenheit, 1);
-        shownTemp = fahrenheit;
-    }
     c.AirTempLabel->setCaption(s.AirTempCaption);
-    std::string temp = FormatDot(shownTemp, "##0.#");
+    std::string temp = FormatDot(TempShown(s.UnitTemp, s.Tamb), "##0.#");
+    std::string tempUnit = "°" + std::string(LabelOf(s.UnitTemp));
     c.AirTempValue->setCaption(temp);
-    c.AirTempUnit->setCaption("°" + s.UnitTemp);
-    c.PeakEffFrame->setCaption("Short-time-ON Peakeff @ " + temp + "°" + s.UnitTemp);
+    c.AirTempUnit->setCaption(tempUnit);
+    c.PeakEffFrame->setCaption("Short-time-ON Peakeff @ " + temp + tempUnit);
 
     c.AltitudeLabel->setCaption("Altitude");
-    bool metres = s.UnitAlt == "m";
-    c.AltitudeValue->setCaption(FormatDot(metres ? s.Altitude : s.Altitude * 3.28083, "#####0"));
-    c.AltitudeUnit->setCaption(metres ? "m" : "ft");
+    c.AltitudeValue->setCaption(FormatDot(AltitudeShown(s.UnitAlt, s.Altitude), "#####0"));
+    c.AltitudeUnit->setCaption(std::string(LabelOf(s.UnitAlt)));
 
-    s.AirDensity = AirDensityAt(s, s.Altitude, s.Tamb);
     c.DensityLabel->setCaption("Air density             ");
     c.DensityValue->setCaption(FormatDot(s.AirDensity, "0.####"));
     c.DensityUnit->setCaption("     kg/m3");
@@ -40,8 +33,7 @@ void DisplayGeneralMotor(MainContext& m) {
     c.IescText->setText(FormatDot(s.Iesc * 1000.0, "#0.###"));
 
     // Closed-form peak efficiency of the motor on this supply, for the panel.
-    EtaMaxResult closed = EtaMaxPoint(s, s.Vbat, double(motor.Rpp) + s.RiESC, s.IoBat);
-    s.IPmax = closed.IPmax;
+    EtaMaxResult closed = EtaMaxAt(s.Vbat, double(motor.Rpp) + s.RiESC, s.IoBat, motor.GearEff);
 
     c.MotorFrame->setCaption("Motor #" + FormatDot(s.MotorIndex, "##") + "   " + motor.Style);
     c.RppText->setText(FormatDot(motor.Rpp, "#0.000#"));
@@ -59,22 +51,20 @@ void DisplayGeneralMotor(MainContext& m) {
     c.ImaxText->setText(FormatDot(motor.Imax, "#0.###"));
     c.TimaxText->setText(FormatDot(motor.Timax, "##0.0#"));
 
-    c.WeUnitLabel->setCaption(s.UnitMass);
+    c.WeUnitLabel->setCaption(std::string(LabelOf(s.UnitMass)));
     double weight = double(motor.We) + motor.AddWeight;
-    c.WeText->setText(s.UnitMass == "g" ? FormatDot(weight, "#####")
-                                        : FormatDot(weight / 28.34952, "###.##"));
+    c.WeText->setText(s.UnitMass == MassUnit::Gram
+                          ? FormatDot(weight, "#####")
+                          : FormatDot(MassShown(s.UnitMass, weight), "###.##"));
     bool custom = c.MotorCombo->index() == 0;
     for (TextBox* field : {c.WeText, c.ImaxText, c.TimaxText}) {
         field->setEnabled(custom);
-    }
-    if (custom) {
-        ThermalFromWeight(motor);
     }
 
     c.GBratioText->setText(FormatDot(s.GBratio, "#0.###"));
     c.GBeffText->setText(FormatDot(s.GBeff * 100, "##0.#"));
 
-    // The maximum of the short-time curve, as the efficiency graph left it.
+    // The maximum of the short-time curve, as the efficiency graph found it.
     c.PeakEtaValue->setCaption(FormatDot(s.EtaMax * 100, "##0.#"));
     c.PeakCurrentValue->setCaption(FormatDot(s.IetaMax, "#0.###"));
     c.PeakPinValue->setCaption(FormatDot(s.IetaMax * s.Vbat, "###0.#"));
@@ -110,12 +100,19 @@ Rgb textOn(Rgb back) {
 } // namespace
 
 void DisplayRatioEtamax(MainContext& m) {
-    AppState& s = m.s;
+    const AppState& s = m.s;
+    if (!m.point.valid()) {
+        // No operating point: no efficiency to compare.
+        m.c.EtaIndicator->setBackColor({192, 192, 192});
+        m.c.EtaIndicator->setForeColor({0, 0, 0});
+        m.c.EtaIndicator->setCaption("n.a. / etamax");
+        return;
+    }
     double r = s.EtaMaxWarm > 0 ? s.OpEta * 100 / s.EtaMaxWarm : 0;
     Rgb back = indicatorColour(r);
     m.c.EtaIndicator->setBackColor(back);
     m.c.EtaIndicator->setForeColor(textOn(back));
-    bool propeller = s.PropSource == "library" || s.PropSource == "generic";
+    bool propeller = s.PropSource != PropKind::Dummy;
     m.c.EtaIndicator->setCaption(propeller ? FormatDot(r, "#00.0") + " % / etamax"
                                            : " 0 % / etamax");
 }

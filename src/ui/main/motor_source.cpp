@@ -2,12 +2,11 @@
 
 #include "core/formats.h"
 #include "core/motor_model.h"
+#include "model/state_bridge.h"
 #include "ui/main/esc_rating.h"
 #include "ui/main/graphs.h"
 #include "ui/main/motor_display.h"
-#include "ui/main/prop_preselection.h"
 #include "ui/main/prop_selection.h"
-#include "ui/main/settings.h"
 
 #include <filesystem>
 
@@ -26,6 +25,9 @@ void MotorListClicked(MainContext& m) {
     s.MotorIndex = c.MotorCombo->index();
     c.MechCmd->setCaption(s.MotorIndex != 0 ? "More" : "Edit");
     s.CurMotor = s.MotorCatalog[s.MotorIndex];
+    if (s.CurMotor.Rth == 0) {
+        ThermalFromWeight(s.CurMotor); // no thermal data: estimated from the weight
+    }
     if (s.PackIndex == 1) { // "Auto": the motor's own test voltage
         s.Vbat = s.CurMotor.Vo;
     }
@@ -44,30 +46,18 @@ void MotorListClicked(MainContext& m) {
 void Change_Motor_Source(MainContext& m) {
     AppState& s = m.s;
     MainControls& c = m.c;
-    IoAtVoltage(s);
-    s.TotalRatio = static_cast<float>(double(s.GBratio) * s.CurMotor.GearRatio);
-    s.Rcircuit = static_cast<float>(double(s.CurMotor.Rpp) + s.RiESC);
-    EtaMaxResult closed = EtaMaxPoint(s, s.Vbat, s.Rcircuit, s.IoBat);
-    s.IetaMax = closed.IetaMax;
-    s.IPmax = closed.IPmax;
-    s.EtaMax = closed.EtaMax;
+    ChainResult r = RunChain(SetupOf(s, ChangeModeOf(c)), *s.Catalog);
+    ApplyChain(s, r);
+    m.curves = r.curves;
+    m.point = r.point;
     Graph_Eta_I(m);
     Graph_Lower(m);
     DisplayGeneralMotor(m);
-    GenericPreselected(s);
-    LibraryPreselected(s);
-    // The scroll bar follows the new window and the re-selected propeller
-    // without solving each position it passes: the update below solves the
-    // propeller in use once (and warns once if the motor runs hot).
-    s.PropBusy = 1;
-    if (s.PropSource == "library") {
-        SetScrollRange(*c.ScrollProp, LibraryScrollRange(s));
+    ShowSelection(m, r.selection);
+    ShowPoint(m);
+    if (m.settingsChanged) {
+        m.settingsChanged();
     }
-    ReselectProp(m);
-    s.PropBusy = 0;
-    SyncPeakEffMark(m);
-    UpDateProp(m);
-    WriteSettings(m);
     c.LabelPath->setCaption(
         PathLabelText(m.workDir, static_cast<char>(std::filesystem::path::preferred_separator)));
 }

@@ -13,12 +13,12 @@ namespace ziru {
 namespace {
 
 bool inches(const AppState& s) {
-    return s.UnitProp == "inch";
+    return s.UnitProp == PropUnit::Inch;
 }
 
 // A propeller length typed in the display unit, in metres.
 double typedLength(const AppState& s, double value) {
-    return inches(s) ? value * 0.0254 : value / 100;
+    return PropLengthTyped(s.UnitProp, value);
 }
 
 // The absolute value of a field's leading number, comma taken as point.
@@ -51,24 +51,21 @@ double coefficientInRange(MainContext& m, double value) {
 } // namespace
 
 void DisplayProp(MainContext& m) {
-    AppState& s = m.s;
+    const AppState& s = m.s;
     MainControls& c = m.c;
     const PropRecord& p = s.CurProp;
 
-    c.InchLabel0->setCaption(s.UnitProp);
-    c.InchLabel1->setCaption(s.UnitProp);
-    if (inches(s)) {
-        c.PdiamText->setText(FormatDot(p.Diameter / 0.0254, "##0.##"));
-        c.PpitchText->setText(FormatDot(p.Pitch / 0.0254, "##0.##"));
-    } else {
-        c.PdiamText->setText(FormatDot(p.Diameter * 100.0, "##0.#"));
-        c.PpitchText->setText(FormatDot(p.Pitch * 100.0, "##0.#"));
-    }
+    std::string unit(LabelOf(s.UnitProp));
+    c.InchLabel0->setCaption(unit);
+    c.InchLabel1->setCaption(unit);
+    const char* lengthPattern = inches(s) ? "##0.##" : "##0.#";
+    c.PdiamText->setText(FormatDot(PropLengthShown(s.UnitProp, p.Diameter), lengthPattern));
+    c.PpitchText->setText(FormatDot(PropLengthShown(s.UnitProp, p.Pitch), lengthPattern));
     c.NblText->setText(FormatDot(p.Blades, "##"));
     if (p.Pitch >= 0.0002) {
         c.Kpower->setText(FormatDot(p.Kpower, "0.###"));
         c.K2text->setText(FormatDot(p.K2, "0.###"));
-        bool editable = s.PropSource == "generic";
+        bool editable = s.PropSource == PropKind::Generic;
         for (TextBox* field : {c.PdiamText, c.PpitchText, c.K2text, c.Kpower, c.NblText}) {
             field->setEnabled(editable);
         }
@@ -80,49 +77,43 @@ void DisplayProp(MainContext& m) {
             field->setEnabled(false);
         }
         c.N100WText->setText("n.a.");
-        s.PropPower = 0;
-        s.OpEta = 0;
-        s.OpTorque = 0;
-        s.OpThrust = 0;
     }
     c.PropBrand->setCaption(p.Brand);
     c.PropText->setCaption(p.Reference);
 
+    c.ThrLabel->setCaption(std::string(LabelOf(s.UnitThrust)));
+    c.PSLabel->setCaption(std::string(LabelOf(s.UnitSpeed)));
+    c.TorqLabel->setCaption(std::string(LabelOf(s.UnitTorque)));
+    c.TempLabel->setCaption("Temp. (estim.)                           °" +
+                            std::string(LabelOf(s.UnitTemp)));
+    c.TimeMotOnText->setText(FormatDot(s.TimeMotOn, "##0.0#"));
+    if (!m.point.valid()) {
+        // No operating point: no figure to show.
+        for (TextBox* field :
+             {c.Motrpm, c.PrpmText, c.ThrustText, c.PitchSpmsText, c.TorqueText, c.VmotText,
+              c.ImText, c.PeffText, c.PinPText, c.POutPText, c.TempText}) {
+            field->setText("n.a.");
+        }
+        return;
+    }
     c.Motrpm->setText(FormatDot(s.TotalRatio * s.PropRpm, "#####0"));
     c.PrpmText->setText(FormatDot(s.PropRpm, "####0"));
-    c.ThrLabel->setCaption(s.UnitThrust);
-    c.ThrustText->setText(s.UnitThrust == "gf" ? FormatDot(s.OpThrust, "####0")
-                                               : FormatDot(s.OpThrust / 28.34952, "###0.#"));
-    c.PSLabel->setCaption(s.UnitSpeed);
+    c.ThrustText->setText(s.UnitThrust == ThrustUnit::GramForce
+                              ? FormatDot(s.OpThrust, "####0")
+                              : FormatDot(ThrustShown(s.UnitThrust, s.OpThrust), "###0.#"));
     double pitchSpeed = s.PropRpm * p.Pitch / 60; // m/s
-    if (s.UnitSpeed == "m/s") {
-        c.PitchSpmsText->setText(FormatDot(pitchSpeed, "###0.#"));
-    } else if (s.UnitSpeed == "km/h") {
-        c.PitchSpmsText->setText(FormatDot(3.6 * pitchSpeed, "###0.#"));
-    } else if (s.UnitSpeed == "mph") {
-        c.PitchSpmsText->setText(FormatDot(2.236936 * pitchSpeed, "###0.#"));
-    }
-    c.TorqLabel->setCaption(s.UnitTorque);
+    c.PitchSpmsText->setText(FormatDot(SpeedShown(s.UnitSpeed, pitchSpeed), "###0.#"));
     bool small = s.OpTorque < 1000;
-    if (s.UnitTorque == "mN.m") {
-        c.TorqueText->setText(FormatDot(s.OpTorque, small ? "###0.#" : "####0"));
-    } else if (s.UnitTorque == "ozf.in") {
-        c.TorqueText->setText(FormatDot(s.OpTorque / 7.06155, small ? "##0.##" : "###0.#"));
-    }
-    double escVoltage = s.Vbat - s.Ribat * (s.OpCurrent + s.Iesc); // at the ESC input
-    c.VmotText->setText(FormatDot(escVoltage, "##.###"));
+    bool metric = s.UnitTorque == TorqueUnit::MilliNewtonMetre;
+    const char* torquePattern =
+        metric ? (small ? "###0.#" : "####0") : (small ? "##0.##" : "###0.#");
+    c.TorqueText->setText(FormatDot(TorqueShown(s.UnitTorque, s.OpTorque), torquePattern));
+    c.VmotText->setText(FormatDot(m.point.EscVoltage, "##.###"));
     c.ImText->setText(FormatDot(s.OpCurrent, "##.###"));
     c.PeffText->setText(FormatDot(100 * s.OpEta, "###0.#"));
-    s.Pin = s.OpCurrent * s.Vbat;
     c.PinPText->setText(FormatDot(s.Pin, "###0.#"));
     c.POutPText->setText(FormatDot(s.Pout, "###0.#"));
-    c.TimeMotOnText->setText(FormatDot(s.TimeMotOn, "##0.0#"));
-    c.TempLabel->setCaption("Temp. (estim.)                           °" + s.UnitTemp);
-    c.TempText->setText(FormatDot(s.UnitTemp == "F" ? s.Tmotor * 1.8 + 32 : s.Tmotor, "##0.#"));
-
-    if ((s.Vbat - escVoltage) / s.Vbat > 0.1) {
-        m.warn("Battery voltage drop seems important, check its internal resistance");
-    }
+    c.TempText->setText(FormatDot(TempShown(s.UnitTemp, s.Tmotor), "##0.#"));
 }
 
 void PdiamCommitted(MainContext& m) {

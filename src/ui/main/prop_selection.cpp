@@ -2,9 +2,10 @@
 
 #include "catalog/prop_library.h"
 #include "core/formats.h"
+#include "core/motor_model.h"
+#include "model/state_bridge.h"
 #include "ui/main/graphs.h"
 #include "ui/main/motor_display.h"
-#include "ui/main/operating_point.h"
 #include "ui/main/prop_display.h"
 
 #include <algorithm>
@@ -16,6 +17,17 @@ namespace {
 constexpr int kToKeep = 0;
 constexpr int kAuto = 1;
 
+// The preselection's findings as the state holds them.
+Preselection preselectionOf(const AppState& s) {
+    Preselection pre;
+    pre.generic = s.GenericProps;
+    pre.BestGenericIdx = s.BestGenericIdx;
+    pre.BestLibIdx = s.BestLibIdx;
+    pre.LibMinIdx = s.LibMinIdx;
+    pre.LibMaxIdx = s.LibMaxIdx;
+    return pre;
+}
+
 } // namespace
 
 void SetScrollRange(HScrollBar& bar, ScrollRange range) {
@@ -26,14 +38,7 @@ void SetScrollRange(HScrollBar& bar, ScrollRange range) {
 }
 
 ScrollRange LibraryScrollRange(const AppState& s) {
-    if (s.LibMaxIdx < s.LibMinIdx) {
-        return {0, 0};
-    }
-    int min = s.LibMinIdx;
-    if (s.BestLibIdx >= 1 && s.BestLibIdx < min) {
-        min = s.BestLibIdx;
-    }
-    return {min, s.LibMaxIdx};
+    return LibraryScrollRange(preselectionOf(s));
 }
 
 void PropPolitics(MainContext& m) {
@@ -41,128 +46,154 @@ void PropPolitics(MainContext& m) {
     m.c.PropLock->addItem("Auto");
 }
 
+ChangeMode ChangeModeOf(const MainControls& c) {
+    switch (c.PropLock->index()) {
+    case kToKeep:
+        return ChangeMode::ToKeep;
+    case kAuto:
+        return ChangeMode::Auto;
+    default:
+        return ChangeMode::None;
+    }
+}
+
+int OptionOfKind(PropKind kind) {
+    switch (kind) {
+    case PropKind::Generic:
+        return 0;
+    case PropKind::Library:
+        return 1;
+    case PropKind::Dummy:
+        break;
+    }
+    return 2;
+}
+
 void OptionPropClicked(MainContext& m, int kind) {
     AppState& s = m.s;
     HScrollBar& bar = *m.c.ScrollProp;
-    s.PropBusy = 1;
+    m.propBusy = true;
     if (kind == 0) {
-        s.PropSource = "generic";
+        s.PropSource = PropKind::Generic;
         SetScrollRange(bar, {1, 10});
         bar.setValue(s.BestGenericIdx);
     } else if (kind == 1) {
-        s.PropSource = "library";
+        s.PropSource = PropKind::Library;
         ScrollRange range = LibraryScrollRange(s);
         SetScrollRange(bar, range);
         bar.setValue(range.max == 0 ? 0 : s.BestLibIdx);
     } else {
-        s.PropSource = "dummy";
+        s.PropSource = PropKind::Dummy;
         SetScrollRange(bar, {0, 0});
         bar.setValue(0);
     }
     SelectCurProp(m);
+    SyncPeakEffMark(m);
     UpDateProp(m);
-    s.PropBusy = 0;
+    m.propBusy = false;
 }
 
 void ScrollPropChanged(MainContext& m) {
     FilterProps(m.s);
-    SyncPeakEffMark(m);
-    if (m.s.PropBusy == 0) {
+    if (!m.propBusy) {
         SelectCurProp(m);
+        SyncPeakEffMark(m);
         UpDateProp(m);
     }
 }
 
 void PoptimumClicked(MainContext& m) {
     AppState& s = m.s;
-    if (s.PropSource != "library") {
+    HScrollBar& bar = *m.c.ScrollProp;
+    bool generic = s.PropSource != PropKind::Library;
+    if (generic) {
         (*m.c.OptionProp)[0].setValue(true);
-        m.c.ScrollProp->setValue(s.BestGenericIdx);
-    } else {
-        m.c.ScrollProp->setValue(s.BestLibIdx);
+    }
+    int best = generic ? s.BestGenericIdx : s.BestLibIdx;
+    if (bar.value() != best) {
+        bar.setValue(best);
+    } else if (generic && !m.propBusy && !IsBestGeneric(preselectionOf(s), s.CurProp, best)) {
+        // Already there, but with values typed by hand: back to the
+        // propeller the preselection sized.
+        SelectCurProp(m);
+        UpDateProp(m);
     }
 }
 
 void SyncPeakEffMark(MainContext& m) {
     AppState& s = m.s;
     int value = m.c.ScrollProp->value();
-    if (s.PropSource == "generic") {
-        m.c.Poptimum->setValue(value == s.BestGenericIdx);
-        DisplayRatioEtamax(m);
-    } else if (s.PropSource == "library") {
-        m.c.Poptimum->setValue(value == s.BestLibIdx);
-        DisplayRatioEtamax(m);
-    } else if (s.PropSource == "dummy") {
+    switch (s.PropSource) {
+    case PropKind::Generic:
+        m.c.Poptimum->setValue(IsBestGeneric(preselectionOf(s), s.CurProp, value));
+        break;
+    case PropKind::Library:
+        m.c.Poptimum->setValue(s.BestLibIdx > 0 && value == s.BestLibIdx);
+        break;
+    case PropKind::Dummy:
         m.c.Poptimum->setValue(false);
+        break;
     }
 }
 
 void SelectCurProp(MainContext& m) {
     AppState& s = m.s;
     int value = m.c.ScrollProp->value();
-    if (s.PropSource == "dummy") {
-        s.CurProp = s.FilteredProps[0];
-    } else if (s.PropSource == "generic") {
+    switch (s.PropSource) {
+    case PropKind::Dummy:
+        s.CurProp = FilteredProp(s, 0);
+        break;
+    case PropKind::Generic:
         s.PropIdx = static_cast<int16_t>(value);
         s.CurProp = s.GenericProps[std::clamp(value, 0, 10)];
-    } else if (s.PropSource == "library") {
+        break;
+    case PropKind::Library:
         s.PropIdx = static_cast<int16_t>(value);
-        s.CurProp = s.FilteredProps[std::clamp(value, 0, kPropSlots - 1)];
+        s.CurProp = FilteredProp(s, std::clamp(value, 0, kPropSlots - 1));
+        break;
     }
 }
 
-void ReselectProp(MainContext& m) {
-    AppState& s = m.s;
+void ShowSelection(MainContext& m, const Selection& selection) {
     HScrollBar& bar = *m.c.ScrollProp;
-    // The position never leaves the bar's range, so that the propeller shown
-    // and the bar agree.
-    auto inRange = [&](int index) {
-        return std::clamp(index, std::min(bar.min(), bar.max()), std::max(bar.min(), bar.max()));
-    };
-    int mode = m.c.PropLock->index();
-    if (s.PropSource == "generic") {
-        if (mode == kAuto) {
-            int best = inRange(s.BestGenericIdx);
-            s.CurProp = s.GenericProps[best];
-            bar.setValue(best);
-        }
-    } else if (s.PropSource == "library") {
-        if (mode != kToKeep) {
-            s.PropIdx = s.BestLibIdx;
-        } else if (s.CurProp.N100W < s.LibMaxN100W) {
-            s.PropIdx = s.LibMaxIdx; // heavier than the last suitable propeller
-        } else if (s.CurProp.N100W > s.LibMinN100W) {
-            s.PropIdx = s.LibMinIdx; // lighter than the first suitable one
-        }
-        s.PropIdx = static_cast<int16_t>(inRange(s.PropIdx));
-        s.CurProp = s.FilteredProps[s.PropIdx];
-        bar.setValue(s.PropIdx);
-    } else if (s.PropSource == "dummy") {
-        s.CurProp = s.FilteredProps[0];
-    }
+    // The bar follows the new range and the re-selected propeller without
+    // solving each position it passes: the chain solved the one in use.
+    m.propBusy = true;
+    SetScrollRange(bar, selection.range);
+    bar.setValue(selection.scrollValue);
+    m.propBusy = false;
+    m.c.Poptimum->setValue(selection.peakEff);
 }
 
 void UpDateProp(MainContext& m) {
+    m.point = EvaluateProp(DriveOf(m.s), m.s.CurProp, PointInputsOf(m.s));
+    ApplyPoint(m.s, m.point);
+    ShowPoint(m);
+}
+
+void ShowPoint(MainContext& m) {
     AppState& s = m.s;
     HScrollBar& bar = *m.c.ScrollProp;
-    s.ZiruProp = s.CurProp;
-    double coldEta = 0;
-    SolveIntoResults(s, 0, coldEta);
-    PlaceColdMarker(m, ShaftEfficiencyPercent(s, s.Pin, s.Pout));
-    SolveIntoResults(s, s.TimeMotOn);
-    PlaceWarmMarkers(m, ShaftEfficiencyPercent(s, s.Pin, s.Pout));
-    if (s.Tmotor > s.TmaxMotor) {
+    const PropPoint& p = m.point;
+    PlaceMarkers(m);
+    if (p.hot) {
         // Larger propellers of the list stay out of reach until the next
         // preselection or change of kind.
         bar.setMax(bar.value());
-        const std::string& br = s.LineBreak;
-        m.warn("Motor temperature seems too high, reduce :" + br + "the propeller size" + br +
-               "or the Time motor ON" + br + "or the source voltage (or number of battery cells)");
     }
     m.c.ScanLabel->setCaption(FormatDot(bar.min(), "000") + ">" + FormatDot(bar.value(), "000") +
                               "<" + FormatDot(bar.max(), "000"));
     DisplayRatioEtamax(m);
     DisplayProp(m);
+
+    const std::string& br = s.LineBreak;
+    m.warnWhile(LastingWarning::NoPoint, !p.valid(), FaultMessage(p.fault));
+    m.warnWhile(LastingWarning::HotMotor, p.hot,
+                "Motor temperature seems too high, reduce :" + br + "the propeller size" + br +
+                    "or the Time motor ON" + br +
+                    "or the source voltage (or number of battery cells)");
+    m.warnWhile(LastingWarning::BatteryDrop, p.batteryDrop,
+                "Battery voltage drop seems important, check its internal resistance");
 }
 
 } // namespace ziru

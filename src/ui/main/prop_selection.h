@@ -9,31 +9,33 @@ namespace ziru {
 
 // Fills the change-mode list: "To keep #", "Auto".
 void PropPolitics(MainContext& m);
+// The change mode the list shows.
+ChangeMode ChangeModeOf(const MainControls& c);
 
 // A kind button turned on: 0 generic, 1 library, 2 no load.
 void OptionPropClicked(MainContext& m, int kind);
+// The option button of a kind, and back.
+int OptionOfKind(PropKind kind);
 // Any change of the scroll bar's value.
 void ScrollPropChanged(MainContext& m);
 // The "peak eff" button turned on.
 void PoptimumClicked(MainContext& m);
 
-// "peak eff" lit while the most efficient propeller of the list is shown.
+// "peak eff" lit while the most efficient propeller of the list is shown,
+// unchanged.
 void SyncPeakEffMark(MainContext& m);
 // CurProp from the scroll position in the current kind's list.
 void SelectCurProp(MainContext& m);
-// Re-selects the propeller after a motor or source change, by PropSource and
-// the change-mode list.
-void ReselectProp(MainContext& m);
-// Solves and shows the operating point of CurProp, cold and after the
-// motor-on time, with its markers and warnings.
+// Shows a chain's re-selection: the scroll bar's range and position.
+void ShowSelection(MainContext& m, const Selection& selection);
+// Solves the operating point of CurProp, cold and after the motor-on time,
+// and shows it.
 void UpDateProp(MainContext& m);
+// Shows the operating point in m.point: markers, scan label, indicator,
+// figures, and the warnings it raises.
+void ShowPoint(MainContext& m);
 
-// The scroll range of the library list: the suitable window, widened to the
-// most efficient propeller when that lies below it; 0..0 (the no-load entry)
-// when the filtered list is empty.
-struct ScrollRange {
-    int min = 0, max = 0;
-};
+// The scroll range of the library list for the state's last preselection.
 ScrollRange LibraryScrollRange(const AppState& s);
 
 // Moves the bar to a new range, widening first so that its value is not

@@ -28,12 +28,12 @@ void showCellCount(MainContext& m) {
 void PackComboClicked(MainContext& m) {
     AppState& s = m.s;
     MainControls& c = m.c;
-    s.PackBusy = 1;
+    m.packBusy = true;
     s.PackIndex = c.PackCombo->index();
     if (s.PackIndex < 2) {
         c.PackNb->setVisible(false);
         c.ScrollPack->setVisible(false);
-        s.PackBusy = 0;
+        m.packBusy = false;
         return;
     }
     const Pack& pack = kPacks[s.PackIndex - 2];
@@ -47,13 +47,13 @@ void PackComboClicked(MainContext& m) {
     c.ScrollPack->setValue(s.PackCellCount);
     s.Vbat = static_cast<float>(s.PackCellVoltage * s.PackCellCount);
     showCellCount(m);
-    s.PackBusy = 0;
+    m.packBusy = false;
     Change_Motor_Source(m);
 }
 
 void ScrollPackChanged(MainContext& m) {
     AppState& s = m.s;
-    if (s.PackBusy == 1) {
+    if (m.packBusy) {
         return;
     }
     s.PackCellCount = static_cast<int16_t>(m.c.ScrollPack->value());

@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, ProjectReopensAsItWasSaved) {
     control<OptionButton>("LowerOption(2)").userClick();
     control<OptionButton>("OptionProp(0)").userClick();
     control<HScrollBar>("ScrollProp").userScroll(7);
-    state.UnitTemp = "F";
+    state.UnitTemp = TempUnit::Fahrenheit;
     state.Language = "German";
     control<ComboBox>("MotorCombo").userSelect(0);
     std::string path = folder.path + "/setup.zlc";
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, ProjectReopensAsItWasSaved) {
     control<ComboBox>("MotorCombo").userSelect(5);
     control<ComboBox>("PackCombo").userSelect(1);
     enter("GBratioText", "1");
-    state.UnitTemp = "C";
+    state.UnitTemp = TempUnit::Celsius;
     dialogs.clear();
     openProject(*this, path);
     EXPECT_TRUE(dialogs.messages().empty());
@@ -79,9 +79,9 @@ TEST_F(MainWindowTest, ProjectReopensAsItWasSaved) {
     EXPECT_EQ(state.GBratio, 2.5f);
     EXPECT_EQ(state.TotalRatio, saved.TotalRatio);
     EXPECT_EQ(state.TimeMotOn, 1.5f);
-    EXPECT_EQ(state.LowerGraph, "Temp");
-    EXPECT_EQ(state.PropSource, "generic");
-    EXPECT_EQ(state.UnitTemp, "F");
+    EXPECT_EQ(LabelOf(state.LowerGraph), "Temp");
+    EXPECT_EQ(LabelOf(state.PropSource), "generic");
+    EXPECT_EQ(LabelOf(state.UnitTemp), "F");
     EXPECT_EQ(state.AirTempCaption, "Luft Temperatur"); // the project's language applies at once
     EXPECT_TRUE(control<OptionButton>("LowerOption(2)").value());
     EXPECT_TRUE(control<OptionButton>("OptionProp(0)").value());
@@ -151,7 +151,7 @@ TEST(SettingsFile, TheNextStartComesBackToTheLastState) {
     EXPECT_EQ(app.find("Main")->find<ComboBox>("MotorCombo")->index(), 17);
     EXPECT_EQ(state.PackIndex, 0);
     EXPECT_EQ(state.Vbat, 14.8f);
-    EXPECT_EQ(state.LowerGraph, "rpm");
+    EXPECT_EQ(LabelOf(state.LowerGraph), "rpm");
 }
 
 TEST(SettingsFile, ANewReleaseIsAnnouncedOnce) {

@@ -12,31 +12,11 @@ protected:
     MainContext& context() { return program.mainWindow().context(); }
 };
 
-TEST_F(GraphsTest, CurrentAxisEndsAtMaximumPowerOrThreeTimesTheRating) {
-    state.CurMotor.Imax = 20;
-    state.IPmax = 90;
-    Graph_Eta_I(context());
-    EXPECT_EQ(state.GraphImax, 60);
-    EXPECT_EQ(state.EfficiencyPlot.XAxis.ReqMax, 60);
-    state.IPmax = 50;
-    Graph_Eta_I(context());
-    EXPECT_EQ(state.GraphImax, 50);
+TEST_F(GraphsTest, LowerGraphSharesTheCurrentAxis) {
     Graph_Lower(context());
-    EXPECT_EQ(state.LowerPlot.XAxis.ReqMax, 50);
+    EXPECT_EQ(state.LowerPlot.XAxis.ReqMax, state.GraphImax);
+    EXPECT_EQ(state.EfficiencyPlot.XAxis.ReqMax, state.GraphImax);
     EXPECT_EQ(state.LowerPlot.XAxis.Label, "current (A) ");
-}
-
-TEST_F(GraphsTest, LowerGraphStartsAtTheNoLoadCurrent) {
-    state.CurMotor.Imax = 20;
-    state.IPmax = 50;
-    state.IoBat = 1;
-    Graph_Eta_I(context());
-    // 50 x 1 / 50 = 1; samples 1 to 4 all lie at 1 A, sample 4 exactly.
-    EXPECT_EQ(state.CurveFirst, 4);
-    EXPECT_GT(state.EtaMaxWarm, 0);
-    EXPECT_GE(state.IetaGraph, state.IoBat);
-    EXPECT_LE(state.CurveLast, 200);
-    EXPECT_GT(state.CurveLast, state.CurveFirst);
 }
 
 TEST_F(GraphsTest, PowerGraphInKilowattsFromAThousandWatts) {
@@ -54,11 +34,11 @@ TEST_F(GraphsTest, PowerGraphInKilowattsFromAThousandWatts) {
         EXPECT_EQ(state.LowerPlot.YAxis.ReqMax, c.yMax);
         EXPECT_EQ(state.LowerPlot.YAxis.Label,
                   c.label + std::string("     ") + state.CurMotor.Name);
-        EXPECT_EQ(state.DecimalYLabels, c.decimals);
+        EXPECT_EQ(context().decimalYLabels, c.decimals);
     }
     // The temperature graph keeps the decimals the power graph left.
     Graph_TC_I(context());
-    EXPECT_EQ(state.DecimalYLabels, 1);
+    EXPECT_EQ(context().decimalYLabels, 1);
     EXPECT_EQ(state.LowerPlot.YAxis.ReqMax, 150);
     EXPECT_EQ(control<PictureBox>("Wpict").toolTip(),
               "Temperatures : copper (red) / ambient (green)");

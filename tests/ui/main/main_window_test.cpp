@@ -1,3 +1,4 @@
+#include "catalog/prop_library.h"
 #include "core/formats.h"
 #include "core/motor_model.h"
 #include "core/startup.h"
@@ -19,9 +20,9 @@ TEST_F(MainWindowTest, FreshStartShowsTheFirstCatalogMotorOnItsOwnVoltage) {
     EXPECT_EQ(control<ComboBox>("PackCombo").text(), "Auto");
     EXPECT_EQ(state.Vbat, state.MotorCatalog[1].Vo);
     EXPECT_EQ(control<ComboBox>("PropLock").text(), "Auto");
-    EXPECT_EQ(state.PropSource, "library");
+    EXPECT_EQ(LabelOf(state.PropSource), "library");
     EXPECT_EQ(state.PropIdx, state.BestLibIdx);
-    EXPECT_EQ(state.CurProp, state.FilteredProps[state.BestLibIdx]);
+    EXPECT_EQ(state.CurProp, FilteredProp(state, state.BestLibIdx));
     EXPECT_TRUE(control<OptionButton>("Poptimum").value());
     EXPECT_TRUE(control<OptionButton>("OptionProp(1)").value());
     EXPECT_GT(state.OpThrust, 0);
@@ -77,7 +78,7 @@ TEST_F(MainWindowTest, MotorChoiceWithAutoPackAndAutoPropeller) {
     EXPECT_EQ(state.Vbat, state.MotorCatalog[40].Vo);
     EXPECT_GT(state.ImaxESC, state.CurMotor.Imax);
     EXPECT_EQ(control<Button>("MechCmd").caption(), "More");
-    EXPECT_EQ(state.CurProp, state.FilteredProps[state.BestLibIdx]);
+    EXPECT_EQ(state.CurProp, FilteredProp(state, state.BestLibIdx));
     EXPECT_TRUE(control<OptionButton>("Poptimum").value());
     auto& bar = control<HScrollBar>("ScrollProp");
     EXPECT_EQ(bar.value(), state.BestLibIdx);
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, PackListSetsTheVoltageFromTheCellCount) {
 TEST_F(MainWindowTest, KindButtonsLandOnTheMostEfficientPropeller) {
     auto& bar = control<HScrollBar>("ScrollProp");
     ASSERT_EQ(control<OptionButton>("OptionProp(0)").userClick(), UserResult::Done);
-    EXPECT_EQ(state.PropSource, "generic");
+    EXPECT_EQ(LabelOf(state.PropSource), "generic");
     EXPECT_EQ(bar.min(), 1);
     EXPECT_EQ(bar.max(), 10);
     EXPECT_EQ(bar.value(), state.BestGenericIdx);
@@ -126,7 +127,7 @@ TEST_F(MainWindowTest, KindButtonsLandOnTheMostEfficientPropeller) {
     EXPECT_TRUE(control<TextBox>("PdiamText").enabled());
 
     ASSERT_EQ(control<OptionButton>("OptionProp(2)").userClick(), UserResult::Done);
-    EXPECT_EQ(state.PropSource, "dummy");
+    EXPECT_EQ(LabelOf(state.PropSource), "dummy");
     EXPECT_EQ(state.CurProp.Reference, "no load");
     EXPECT_EQ(control<TextBox>("Kpower").text(), "n.a.");
     EXPECT_EQ(control<TextBox>("K2text").text(), "n.a.");
@@ -137,7 +138,7 @@ TEST_F(MainWindowTest, KindButtonsLandOnTheMostEfficientPropeller) {
     EXPECT_FALSE(control<OptionButton>("Poptimum").value());
 
     ASSERT_EQ(control<OptionButton>("OptionProp(1)").userClick(), UserResult::Done);
-    EXPECT_EQ(state.CurProp, state.FilteredProps[state.BestLibIdx]);
+    EXPECT_EQ(state.CurProp, FilteredProp(state, state.BestLibIdx));
     EXPECT_FALSE(control<TextBox>("PdiamText").enabled());
     expectFiniteState();
 }
@@ -147,12 +148,12 @@ TEST_F(MainWindowTest, ScrollingThroughTheLibrary) {
     int other = bar.value() == bar.min() ? bar.min() + 1 : bar.min();
     ASSERT_EQ(bar.userScroll(other), UserResult::Done);
     EXPECT_EQ(state.PropIdx, other);
-    EXPECT_EQ(state.CurProp, state.FilteredProps[other]);
+    EXPECT_EQ(state.CurProp, FilteredProp(state, other));
     EXPECT_FALSE(control<OptionButton>("Poptimum").value());
     // "peak eff" brings the best one back.
     ASSERT_EQ(control<OptionButton>("Poptimum").userClick(), UserResult::Done);
     EXPECT_EQ(bar.value(), state.BestLibIdx);
-    EXPECT_EQ(state.CurProp, state.FilteredProps[state.BestLibIdx]);
+    EXPECT_EQ(state.CurProp, FilteredProp(state, state.BestLibIdx));
 }
 
 TEST_F(MainWindowTest, ToKeepPolicyKeepsAPropellerInsideTheWindow) {
@@ -175,7 +176,7 @@ TEST_F(MainWindowTest, ToKeepPolicyKeepsAPropellerInsideTheWindow) {
     if (before.N100W > state.LibMinN100W) {
         EXPECT_EQ(state.PropIdx, state.LibMinIdx);
     }
-    EXPECT_EQ(state.CurProp, state.FilteredProps[bar.value()]);
+    EXPECT_EQ(state.CurProp, FilteredProp(state, bar.value()));
 }
 
 TEST_F(MainWindowTest, HotMotorWarnsAndLimitsTheScrollBar) {
@@ -214,7 +215,7 @@ TEST_F(MainWindowTest, EveryCatalogMotorRunsWithoutWarningOnItsBestPropeller) {
         dialogs.clear();
         motors.userSelect(i);
         EXPECT_TRUE(dialogs.messages().empty());
-        EXPECT_EQ(state.CurProp, state.FilteredProps[state.BestLibIdx]);
+        EXPECT_EQ(state.CurProp, FilteredProp(state, state.BestLibIdx));
         EXPECT_LT(state.OpCurrent, state.CurMotor.Imax * 1.5);
     }
     expectFiniteState();
@@ -226,7 +227,7 @@ TEST_F(MainWindowTest, ReturnToTheWindowRecomputesWithoutUndoingTheUsersValues) 
     state.ImaxESC = 60;
     state.RiESC = 0.05f;
     state.DPratio = 2.5;
-    state.UnitThrust = "ozf";
+    state.UnitThrust = ThrustUnit::OunceForce;
     app.unload(other); // back to the main window
     EXPECT_EQ(state.ImaxESC, 60);
     EXPECT_EQ(state.RiESC, 0.05f);
@@ -234,7 +235,7 @@ TEST_F(MainWindowTest, ReturnToTheWindowRecomputesWithoutUndoingTheUsersValues) 
     EXPECT_EQ(control<Label>("ThrLabel").caption(), "ozf");
     EXPECT_EQ(control<TextBox>("ImaxESCText").text(), "60");
     // A message box closing is no return: nothing is recomputed.
-    state.UnitThrust = "gf";
+    state.UnitThrust = ThrustUnit::GramForce;
     dialogs.message("hello");
     EXPECT_EQ(control<Label>("ThrLabel").caption(), "ozf");
 }
@@ -244,7 +245,7 @@ TEST_F(MainWindowTest, LowerGraphChoice) {
         ASSERT_EQ(control<OptionButton>("LowerOption(" + std::to_string(i) + ")").userClick(),
                   UserResult::Done);
         const char* names[] = {"PowerIO", "rpm", "Temp"};
-        EXPECT_EQ(state.LowerGraph, names[i]);
+        EXPECT_EQ(LabelOf(state.LowerGraph), names[i]);
     }
     EXPECT_EQ(control<PictureBox>("Wpict").toolTip(), "Green curve : Power In, Red : Power Out");
 }

@@ -1,0 +1,118 @@
+#include "model/preselection.h"
+
+#include "model/prop_point.h"
+
+namespace ziru {
+
+namespace {
+
+// Diameter of each generic propeller against the optimum's, a geometric
+// series of ratio about 1.0466 around it.
+double genericDiameter(int k, double d0) {
+    switch (k) {
+    case 1:
+        return d0 / 1.2;
+    case 2:
+        return d0 / 1.1;
+    case 3:
+        return d0 / 1.0466;
+    case 4:
+        return d0;
+    case 5:
+        return d0 * 1.0466;
+    case 6:
+        return d0 * 1.0954;
+    case 7:
+        return d0 * 1.1465;
+    case 8:
+        return d0 * 1.2;
+    case 9:
+        return d0 * 1.256;
+    default:
+        return d0 * 1.3145;
+    }
+}
+
+// A propeller's point after the motor-on time, and whether there is one.
+struct Evaluated {
+    Solution solution;
+    PointFault fault = PointFault::None;
+};
+
+Evaluated evaluate(const PreparedMotor& motor, const PropRecord& prop, double t) {
+    Evaluated e;
+    e.solution = Solve(motor.drive, prop, t);
+    e.fault = FaultOf(e.solution, motor.drive.Tamb);
+    return e;
+}
+
+} // namespace
+
+void GenericPreselected(const Setup& in, const PreparedMotor& motor, const Curves& curves,
+                        Preselection& out) {
+    out.DPratio = in.DPratio > 0 ? in.DPratio : in.DPratioDefault;
+    out.optimum = SizeOptimum(motor.drive, curves.IetaGraph, out.DPratio, in.UnitProp);
+    out.generic = in.generic;
+    double best = 0;
+    for (int k = 1; k <= 10; ++k) {
+        PropRecord& p = out.generic[k];
+        // An optimum that could not be sized (a motor without power) leaves
+        // the family as it was.
+        if (out.optimum.sized) {
+            p.Diameter = static_cast<float>(genericDiameter(k, out.optimum.Diameter));
+            p.Pitch = static_cast<float>(p.Diameter / out.DPratio);
+            p.Kpower = 1;
+            p.N100W = static_cast<float>(PropRpm100W(in.FactorPin, p));
+        }
+        Evaluated e = evaluate(motor, p, in.TimeMotOn);
+        if (e.fault == PointFault::None && e.solution.Eta > best) {
+            best = e.solution.Eta;
+            out.BestGenericIdx = static_cast<int16_t>(k);
+        }
+    }
+}
+
+void LibraryPreselected(const Setup& in, const PreparedMotor& motor, const Curves& curves,
+                        const Catalog& catalog, Preselection& out) {
+    const FilteredList& list = in.library;
+    out.LibMaxIdx = list.count;
+    out.LibMinIdx = 1;
+    out.LibMinN100W = in.LibMinN100W;
+    out.LibMaxN100W = in.LibMaxN100W;
+    const double optimumN100W = out.optimum.sized ? out.optimum.N100W : 0;
+    double best = 0;
+    for (int i = 1; i <= list.count; ++i) {
+        const PropRecord& p = catalog.PropLib[list.index[i]];
+        Evaluated e = evaluate(motor, p, in.TimeMotOn);
+        if (e.fault == PointFault::None && e.solution.Eta > best) {
+            best = e.solution.Eta;
+            out.BestLibIdx = static_cast<int16_t>(i);
+        }
+        // Needing more than 1.5 times the optimum's speed to absorb 100 W:
+        // too light for this motor.
+        if (double(p.N100W) / optimumN100W > 1.5) {
+            out.LibMinIdx = static_cast<int16_t>(i);
+            out.LibMinN100W = p.N100W;
+        }
+        // The first propeller that overloads the motor ends the window: past
+        // the end of the efficiency curve, too hot, or more than it can turn.
+        bool overloads = e.fault == PointFault::None ? e.solution.Current > curves.IetaLineEnd ||
+                                                           e.solution.motor.Tmotor > in.TmaxMotor
+                                                     : e.fault != PointFault::Overspeed;
+        if (overloads) {
+            out.LibMaxIdx = static_cast<int16_t>(i);
+            out.LibMaxN100W = p.N100W;
+            break;
+        }
+    }
+}
+
+Preselection Preselect(const Setup& in, const PreparedMotor& motor, const Curves& curves,
+                       const Catalog& catalog) {
+    Preselection out;
+    GenericPreselected(in, motor, curves, out);
+    LibraryPreselected(in, motor, curves, catalog, out);
+    return out;
+}
+
+} // namespace ziru

@@ -1,0 +1,92 @@
+#include "model/prop_point.h"
+
+#include "model/setup.h"
+
+#include <cmath>
+
+namespace ziru {
+
+namespace {
+
+bool finite(const Solution& s) {
+    const MotorState& m = s.motor;
+    for (double v : {s.MotorRpm, s.Thrust, s.Current, s.Torque, s.PropPower, s.Eta, s.PropRpm,
+                     m.Pin, m.Pout, m.Tmotor, m.E}) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string FaultMessage(PointFault fault) {
+    switch (fault) {
+    case PointFault::Overspeed:
+        return "The propeller would turn faster than 120000 rpm: lower Kv or voltage";
+    case PointFault::Stall:
+        return "The motor stalls: the propeller is too large for this motor and supply";
+    case PointFault::Impossible:
+        return "No operating point: the motor cannot turn against its resistance on this "
+               "supply, check Rm, Io and the voltage";
+    case PointFault::None:
+        break;
+    }
+    return {};
+}
+
+PointFault FaultOf(const Solution& s, double Tamb) {
+    if (!s.converged && s.Passes < kMaxSolverPasses) {
+        return PointFault::Overspeed; // stopped at the speed limit
+    }
+    if (!s.converged || s.motor.E <= 0) {
+        return PointFault::Stall;
+    }
+    // A few parts per million below ambient are rounding, not cooling.
+    bool coolerThanAir = s.motor.Tmotor < Tamb - 1e-6 * (1 + std::abs(Tamb));
+    if (!finite(s) || s.Eta < 0 || s.Eta > 1 || coolerThanAir || s.Current < 0 || s.motor.Pin < 0) {
+        return PointFault::Impossible;
+    }
+    return PointFault::None;
+}
+
+PropPoint EvaluateProp(const Drive& d, const PropRecord& prop, const PointInputs& in) {
+    PropPoint p;
+    p.cold = Solve(d, prop, 0);
+    p.warm = Solve(d, prop, in.TimeMotOn);
+    p.fault = FaultOf(p.cold, d.Tamb);
+    if (p.fault == PointFault::None) {
+        p.fault = FaultOf(p.warm, d.Tamb);
+    }
+    p.noLoad = prop.Pitch < 0.0002;
+    p.Tmotor = d.Tamb;
+    if (!p.valid()) {
+        return p;
+    }
+    const Solution& w = p.warm;
+    p.OpCurrent = w.Current;
+    p.PropRpm = w.PropRpm;
+    p.MotorRpm = w.MotorRpm;
+    p.Pout = w.motor.Pout;
+    p.Tmotor = w.motor.Tmotor;
+    if (!p.noLoad) {
+        p.OpThrust = w.Thrust;
+        p.OpTorque = w.Torque;
+        p.PropPower = w.PropPower;
+        p.OpEta = w.Eta;
+    }
+    p.Pin = p.OpCurrent * d.Vbat;
+    p.EscVoltage = d.Vbat - d.Ribat * (p.OpCurrent + d.Iesc);
+    p.coldMarkerEta =
+        100 * ShaftEfficiency(in.GBeff, d.GearEff, p.cold.motor.Pin, p.cold.motor.Pout);
+    p.warmMarkerEta = 100 * ShaftEfficiency(in.GBeff, d.GearEff, w.motor.Pin, w.motor.Pout);
+
+    p.hot = p.Tmotor > in.TmaxMotor;
+    p.batteryDrop = (d.Vbat - p.EscVoltage) / d.Vbat > 0.1;
+    p.overImax = in.Imax > 0 && p.OpCurrent > in.Imax;
+    p.overImaxESC = in.ImaxESC > 0 && p.OpCurrent > in.ImaxESC;
+    return p;
+}
+
+} // namespace ziru

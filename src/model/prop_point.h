@@ -1,0 +1,66 @@
+#pragma once
+// The operating point of one propeller on the prepared motor: solved cold
+// (a very short run) and after the motor-on time, checked for physical
+// sense, with the figures the windows show and the warning conditions they
+// raise.
+
+#include "core/drive.h"
+
+#include <string>
+
+namespace ziru {
+
+// Why a solve gives no operating point.
+enum class PointFault {
+    None,
+    Overspeed,  // the propeller would turn faster than the solver's limit
+    Stall,      // the motor cannot turn the propeller
+    Impossible, // the figures leave the model's range (efficiency above 1, ...)
+};
+
+// The message that tells the user why, and what to change.
+std::string FaultMessage(PointFault fault);
+
+// The fault of a solution of a loaded or unloaded propeller in air at Tamb.
+PointFault FaultOf(const Solution& s, double Tamb);
+
+struct PointInputs {
+    double TimeMotOn = 0.5; // minutes
+    double GBeff = 1;       // external gearbox efficiency
+    double TmaxMotor = 105; // degC
+    double Imax = 0;        // A, the motor's rating
+    double ImaxESC = 0;     // A, the ESC's rating
+};
+
+struct PropPoint {
+    Solution cold, warm;
+    PointFault fault = PointFault::None; // of either solve; None: the figures below hold
+    bool noLoad = false;                 // no propeller, or a pitch of 0: nothing is absorbed
+
+    // After the motor-on time; 0 (Tmotor: ambient) when there is no point.
+    double OpThrust = 0;   // gf
+    double OpCurrent = 0;  // A
+    double OpTorque = 0;   // mN.m
+    double PropPower = 0;  // W
+    double OpEta = 0;      // fraction
+    double PropRpm = 0;    // rpm
+    double MotorRpm = 0;   // rpm
+    double Pin = 0;        // W drawn from the supply, OpCurrent x Vbat
+    double Pout = 0;       // W at the motor shaft
+    double Tmotor = 0;     // degC
+    double EscVoltage = 0; // V at the ESC input
+    // Marker heights: efficiency at the propeller shaft, %, cold and warm.
+    double coldMarkerEta = 0, warmMarkerEta = 0;
+
+    // Warning conditions
+    bool hot = false;         // Tmotor above TmaxMotor
+    bool batteryDrop = false; // more than 10 % of the voltage lost in the supply
+    bool overImax = false;    // current above the motor's rating
+    bool overImaxESC = false; // current above the ESC's rating
+
+    bool valid() const { return fault == PointFault::None; }
+};
+
+PropPoint EvaluateProp(const Drive& d, const PropRecord& prop, const PointInputs& in);
+
+} // namespace ziru
