@@ -12,6 +12,8 @@
 #include "core/records.h"
 #include "core/units.h"
 
+#include <span>
+
 namespace ziru {
 
 // The motor in use on its supply, ESC and gearbox, in its air: what the
@@ -108,6 +110,11 @@ double PropRpm100W(double factorPin, const PropRecord& prop);
 
 // The operating point of the motor with `prop` after t minutes.
 Solution Solve(const Drive& d, const PropRecord& prop, double t);
+
+// The operating points of several propellers on one drive, each exactly as
+// Solve gives it; faster than one Solve after the other.
+void SolveMany(const Drive& d, std::span<const PropRecord* const> props, double t,
+               std::span<Solution> out);
 
 // No-load current at `Vbat`, with the ESC's own consumption; completes the
 // second no-load point of `motor` when only one is known.

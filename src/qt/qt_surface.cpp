@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <cmath>
 
 namespace ziru {
@@ -47,6 +48,18 @@ QFont surfaceFont() {
 }
 
 QtSurface::QtSurface() : metrics_(surfaceFont(), &referenceDevice()) {}
+
+NumberLocale UserNumbers() {
+    const QLocale user;
+    auto ascii = [](const QString& s, char fallback) {
+        return s.size() == 1 && s[0].unicode() < 128 ? static_cast<char>(s[0].unicode()) : fallback;
+    };
+    return {ascii(user.decimalPoint(), '.'), ascii(user.groupSeparator(), ',')};
+}
+
+NumberLocale QtSurface::Numbers() const {
+    return UserNumbers();
+}
 
 double QtSurface::TextWidth(std::string_view text) const {
     return metrics_.horizontalAdvance(toQString(text)) * kTwipsPerReferencePixel;

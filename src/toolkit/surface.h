@@ -4,6 +4,7 @@
 // list of operations (retained drawing), so a window can repaint it at any
 // size and resolution. Subclasses only measure text.
 
+#include "core/formats.h"
 #include "core/plot_types.h"
 
 #include <cstdint>
@@ -51,6 +52,10 @@ public:
 
     virtual double TextWidth(std::string_view text) const = 0;
     virtual double TextHeight(std::string_view text) const = 0;
+
+    // The separators the numbers printed here use: the user's, where the
+    // surface is shown to a user; the point form otherwise.
+    virtual NumberLocale Numbers() const { return {}; }
 
     double CurrentX() const { return x_; }
     void CurrentX(double x) { x_ = x; }

@@ -100,7 +100,9 @@ void MainWindow::connectPropellerFrame() {
     c.NblText->onCommit = handler(NblCommitted);
     c.Kpower->onCommit = handler(KpowerCommitted);
     c.K2text->onCommit = handler(K2Committed);
-    c.PropSpeedCmd->onClick = [this] { context_.dialogs.message(BladeTipSpeedText(s_)); };
+    c.PropSpeedCmd->onClick = [this] {
+        context_.dialogs.message(BladeTipSpeedText(s_, window_.application().host().Numbers()));
+    };
 }
 
 void MainWindow::connectGraphs() {

@@ -208,7 +208,7 @@ double SpeedOfSound(double T) {
     return 331 * std::sqrt((T + 273.15) / 273.15);
 }
 
-std::string BladeTipSpeedText(const AppState& s) {
+std::string BladeTipSpeedText(const AppState& s, NumberLocale user) {
     const std::string& br = s.LineBreak;
     double tip = s.CurProp.Diameter * 3.14159265 * s.PropRpm / 60; // m/s
     double sound = SpeedOfSound(s.Tamb);
@@ -216,7 +216,7 @@ std::string BladeTipSpeedText(const AppState& s) {
            br + "Ve = " + FormatDot(3.6 * tip, "####.0") + " km/h" + br +
            "Ve = " + FormatDot(2.236936 * tip, "####.0") + " mph" + br +
            "Ve = " + FormatDot(tip / sound, "0.00") + " mach" + br + br +
-           "Note : mach 1 = " + FormatNumber(sound, "000.0") + " m/s";
+           "Note : mach 1 = " + FormatNumber(sound, "000.0", user) + " m/s";
 }
 
 std::string PropellerHelpText(const AppState& s) {
