@@ -19,6 +19,11 @@ double RppAt(const Drive& d, double T) {
     return d.Rpp * (1 + 0.004 * (T - d.Tref));
 }
 
+bool Collapsed(const Drive& d, const MotorState& m) {
+    // A few parts per million below ambient are rounding, not cooling.
+    return !(m.Tmotor >= d.Tamb - 1e-6 * (1 + std::abs(d.Tamb)) && m.Rcircuit > 0);
+}
+
 double HeatingShare(const Drive& d, double t) {
     return t == 0 ? 0.0 : 1 - std::exp(-t / d.TauTh);
 }
@@ -110,6 +115,7 @@ bool solverPass(const MotorConstants& motor, double kQ, const PropRecord& prop, 
     out.Thrust = load.Thrust;
     out.Current = d.IoBat + load.Torque / kQ;
     out.motor = motorAt(motor, out.Current);
+    out.collapsed = out.collapsed || Collapsed(d, out.motor);
     out.MotorRpm = out.motor.Rpm;
     out.PropRpm = out.motor.Rpm / d.TotalRatio;
     n = (4 * n + out.PropRpm) / 5; // relaxation
@@ -259,6 +265,7 @@ private:
             ms.Vdrop = vdrop_[l];
             ms.Rcircuit = rc_[l];
             ms.Rpm = d_.Kv * E_[l];
+            o.collapsed = o.collapsed || Collapsed(d_, ms);
             o.MotorRpm = ms.Rpm;
             o.PropRpm = ms.Rpm / d_.TotalRatio;
             double n = (4 * n_[l] + o.PropRpm) / 5; // relaxation
@@ -320,6 +327,12 @@ EtaMaxResult EtaMaxAt(double U, double R, double Io, double gearEff) {
     r.PmaxRef = U * r.IPmax / 2.1;
     double loss = 1 - std::sqrt(R * Io / U);
     r.EtaMax = loss * loss * gearEff;
+    if (!(R * Io < U)) {
+        // The no-load current alone takes the whole supply across the
+        // winding: the motor does not turn, and has no efficiency.
+        r.IetaMax = 0;
+        r.EtaMax = 0;
+    }
     return r;
 }
 

@@ -70,6 +70,9 @@ struct Solution {
     double PropRpm = 0;   // rpm
     int Passes = 0;       // relaxation passes completed; 0 when the start speed is too high
     bool converged = false;
+    // Some pass found the motor colder than the air or its winding without
+    // resistance: the supply collapsed under a load the motor cannot turn.
+    bool collapsed = false;
 };
 
 struct EtaMaxResult {
@@ -94,6 +97,10 @@ inline constexpr int kMaxSolverPasses = 1000;
 
 // Winding resistance at temperature T (degC).
 double RppAt(const Drive& d, double T);
+
+// A motor state no real motor reaches: colder than the air, or a winding
+// without resistance (the supply has collapsed).
+bool Collapsed(const Drive& d, const MotorState& m);
 
 // Share of the final temperature rise reached after t minutes.
 double HeatingShare(const Drive& d, double t);

@@ -36,11 +36,6 @@ double genericDiameter(int k, double d0) {
     }
 }
 
-// The faults of solutions on the prepared motor.
-PointFault faultOf(const PreparedMotor& motor, const Solution& solution) {
-    return FaultOf(solution, motor.drive.Tamb);
-}
-
 } // namespace
 
 void GenericPreselected(const Setup& in, const PreparedMotor& motor, const Curves& curves,
@@ -66,7 +61,7 @@ void GenericPreselected(const Setup& in, const PreparedMotor& motor, const Curve
     double best = 0;
     for (int k = 1; k <= 10; ++k) {
         const Solution& solution = solutions[k - 1];
-        if (faultOf(motor, solution) == PointFault::None && solution.Eta > best) {
+        if (FaultOf(solution) == PointFault::None && solution.Eta > best) {
             best = solution.Eta;
             out.BestGenericIdx = static_cast<int16_t>(k);
         }
@@ -99,7 +94,7 @@ void LibraryPreselected(const Setup& in, const PreparedMotor& motor, const Curve
                       std::span(solutions.data(), count));
         }
         const Solution& solution = solutions[slot];
-        const PointFault fault = faultOf(motor, solution);
+        const PointFault fault = FaultOf(solution);
         if (fault == PointFault::None && solution.Eta > best) {
             best = solution.Eta;
             out.BestLibIdx = static_cast<int16_t>(i);
