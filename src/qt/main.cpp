@@ -68,6 +68,11 @@ int screenshot(ziru::QtHost& host, ziru::Application& app, ziru::AppState& state
         demo->window().show();
     }
     ziru::Window* window = options.window.empty() ? app.topmost() : app.find(options.window);
+    // A window that a menu would open (modally) is shown as it loads, for
+    // the picture only.
+    if (window && !window->visible()) {
+        app.show(*window);
+    }
     if (!window || !window->visible()) {
         std::fprintf(stderr, "ziru: no window '%s' is shown\n", options.window.c_str());
         return 2;

@@ -151,6 +151,11 @@ void MainWindow::connectMenus() {
             links_.showMorePerfs();
         }
     };
+    c.WizardGenericMnu->onClick = [this] {
+        if (links_.showWizard) {
+            links_.showWizard();
+        }
+    };
     c.QuitMnu->onClick = [this] { quit(); };
     c.OpenMnu->onClick = [this] {
         if (links_.showFiles) {

@@ -6,6 +6,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/more_perfs_window.h"
 #include "ui/main/settings.h"
+#include "ui/wizard/wizard_window.h"
 
 #include <filesystem>
 
@@ -14,7 +15,7 @@ namespace ziru {
 // The program's windows, created once and loaded and shown as needed.
 struct Program::Windows {
     Windows(AppState& state, Application& app, const std::string& workDir)
-        : main(state, app, workDir), help(state, app), morePerfs(state, app),
+        : main(state, app, workDir), help(state, app), morePerfs(state, app), wizard(state, app),
           files(state, app,
                 OpenSaveLinks{[this] { return FileControls(main.controls()); },
                               [this, &app] { app.hide(main.window()); },
@@ -25,11 +26,18 @@ struct Program::Windows {
             help.show(caption, height, width);
         };
         links.showMorePerfs = [this] { morePerfs.show(); };
+        links.showWizard = [this] { wizard.show(); };
         main.setLinks(std::move(links));
+        WizardLinks wizardLinks;
+        wizardLinks.showHelp = [this](const std::string& caption, double height, double width) {
+            help.show(caption, height, width);
+        };
+        wizard.setLinks(std::move(wizardLinks));
     }
     MainWindow main;
     HelpWindow help;
     MorePerfsWindow morePerfs;
+    WizardWindow wizard;
     OpenSaveWindow files;
 };
 
