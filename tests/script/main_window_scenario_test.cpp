@@ -1,13 +1,14 @@
 // The main window driven end to end by ziru-script, as a user would drive it,
 // checked through what the runner prints.
 
-#include "main_scenario_fixture.h"
+#include "core/formats.h"
+#include "scenario_fixture.h"
 
 namespace ziru {
 namespace {
 
 using testing::JsonValue;
-using testing::MainWindowScenario;
+using MainWindowScenario = testing::ScenarioTest;
 using testing::number;
 using testing::property;
 using testing::text;

@@ -1,7 +1,8 @@
 // Setups a user easily types that the model cannot answer: the window says
 // why instead of showing figures no power train can reach.
 
-#include "main_scenario_fixture.h"
+#include "core/formats.h"
+#include "scenario_fixture.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,7 +11,7 @@ namespace ziru {
 namespace {
 
 using testing::JsonValue;
-using testing::MainWindowScenario;
+using MainWindowScenario = testing::ScenarioTest;
 using testing::number;
 using testing::property;
 using testing::text;

@@ -38,6 +38,15 @@ int lowerOptionOf(LowerGraphKind lowerGraph) {
 // The settings file is written at most this long after the last change.
 constexpr std::chrono::milliseconds kSettingsDelay{1000};
 
+// A handler that follows `link` to another window, once the program set it.
+std::function<void()> following(const std::function<void()>& link) {
+    return [&link] {
+        if (link) {
+            link();
+        }
+    };
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppState& state, Application& app, std::string workDir)
@@ -77,7 +86,14 @@ std::function<void()> MainWindow::handler(void (*action)(MainContext&)) {
 
 void MainWindow::connectMotorFrame() {
     MainControls& c = controls_;
-    c.MotorCombo->onClick = [this] { MotorListClicked(context_); };
+    c.MotorCombo->onClick = [this] {
+        if (links_.motorChosen) {
+            links_.motorChosen();
+        }
+        MotorListClicked(context_);
+    };
+    c.MechCmd->onClick = following(links_.showMotorDetails);
+    c.Pict->onClick = following(links_.showMotorPicture);
 }
 
 void MainWindow::connectSourceFrames() {
@@ -156,6 +172,8 @@ void MainWindow::connectMenus() {
             links_.showWizard();
         }
     };
+    c.AboutBoxMnu->onClick = following(links_.showAbout);
+    c.DealersMnu->onClick = following(links_.showDealers);
     c.QuitMnu->onClick = [this] { quit(); };
     c.OpenMnu->onClick = [this] {
         if (links_.showFiles) {

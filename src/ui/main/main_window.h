@@ -23,6 +23,12 @@ struct MainWindowLinks {
     std::function<void(int32_t saveMode)> showFiles;
     // The plane wizard, modal.
     std::function<void()> showWizard;
+    std::function<void()> showMotorDetails;
+    std::function<void()> showMotorPicture;
+    // A motor is chosen in the list: a picture of the previous one closes.
+    std::function<void()> motorChosen;
+    std::function<void()> showAbout;
+    std::function<void()> showDealers;
 };
 
 class MainWindow {

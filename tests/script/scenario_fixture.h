@@ -1,45 +1,38 @@
 #pragma once
-// The main window driven end to end by ziru-script, as a user would drive it:
-// a scenario run in a fresh program, and what it printed.
+// Scenarios run by ziru-script as a user would run them, and readers of what
+// it printed: dumps, messages and states.
 
-#include "core/formats.h"
 #include "script/json_reader.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 
 namespace ziru::testing {
 
-namespace fs = std::filesystem;
-
-class MainWindowScenario : public ::testing::Test {
+class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(::testing::TempDir()) /
-              ("ziru_main_scenario_" +
+        dir = std::filesystem::path(::testing::TempDir()) /
+              ("ziru_scenario_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "work");
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // Runs `scenario` in a fresh program; the JSON lines it printed. With
-    // `keepFolder` every run of the test shares one working folder,
-    // dir / "work", as starts of the program on one computer do.
+    // Runs `scenario` and returns the JSON lines it printed. A fresh program
+    // in a fresh folder, or with `keepFolder` in the folder `workDir()` that
+    // the earlier runs of this test left (its settings file included).
     std::vector<JsonValue> run(const std::string& scenario, bool keepFolder = false) {
         std::ofstream(dir / "scenario.txt", std::ios::binary) << scenario;
-        std::string folder;
+        std::string command = std::string("'") + ZIRU_SCRIPT_EXE + "' ";
         if (keepFolder) {
-            fs::create_directories(dir / "work");
-            folder = " --dir '" + (dir / "work").string() + "'";
+            command += "--dir '" + workDir().string() + "' ";
         }
-        const std::string command = std::string("'") + ZIRU_SCRIPT_EXE + "'" + folder + " '" +
-                                    (dir / "scenario.txt").string() + "' >'" +
-                                    (dir / "out").string() + "'";
+        command += "'" + (dir / "scenario.txt").string() + "' >'" + (dir / "out").string() + "'";
         int raw = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << scenario;
         std::ifstream out(dir / "out", std::ios::binary);
@@ -54,6 +47,8 @@ protected:
         return lines;
     }
 
+    std::filesystem::path workDir() const { return dir / "work"; }
+
     // The lines of one kind: "window" for dumps, "message", or "CurMotor" for states.
     static std::vector<JsonValue> only(const std::vector<JsonValue>& lines, const char* key) {
         std::vector<JsonValue> found;
@@ -65,7 +60,7 @@ protected:
         return found;
     }
 
-    fs::path dir;
+    std::filesystem::path dir;
 };
 
 // A property of a control in a dump.
@@ -79,15 +74,22 @@ inline const JsonValue& property(const JsonValue& dump, const std::string& contr
 }
 inline std::string text(const JsonValue& dump, const std::string& control) {
     const JsonValue* c = dump.find("controls")->find(control);
+    if (!c) {
+        throw std::runtime_error("no " + control);
+    }
     return (c->find("text") ? c->find("text") : c->find("caption"))->text;
 }
 inline int number(const JsonValue& dump, const std::string& control, const char* name) {
     return std::stoi(property(dump, control, name).text);
 }
+// A number of a state, by its path ("CurMotor", "Kv").
 inline double value(const JsonValue& state, std::initializer_list<const char*> path) {
     const JsonValue* v = &state;
     for (const char* key : path) {
         v = v->find(key);
+        if (!v) {
+            throw std::runtime_error(std::string("no state ") + key);
+        }
     }
     return std::stod(v->text);
 }
