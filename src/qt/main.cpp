@@ -1,7 +1,9 @@
 // The desktop program.
 //   ziru                                   the program
 //   ziru --screenshot FILE [--window NAME] renders a window to PNG after
-//                                          start-up and exits
+//                                          start-up and exits; a window a
+//                                          menu of the main window opens is
+//                                          opened first
 
 #include "core/globals.h"
 #include "qt/qt_dialogs.h"
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -59,6 +63,48 @@ bool displayAvailable() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// The windows a main-window menu entry opens, so that they can be rendered.
+struct OpenedBy {
+    const char* window;
+    const char* menu;
+};
+constexpr OpenedBy kOpenedByMenu[] = {{"Preferences", "PrefMnu"}, {"Props", "PropsMnu"}};
+
+int save(ziru::QtHost& host, ziru::Window& window, const std::string& file) {
+    if (!ziru::saveScreenshot(*host.view(window), QString::fromStdString(file))) {
+        std::fprintf(stderr, "ziru: cannot write %s\n", file.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// Opens `window` through its menu entry and renders it once shown. A modal
+// window is rendered from inside its own loop, then closed.
+std::optional<int> openAndSave(ziru::QtHost& host, ziru::Application& app, ziru::Window& window,
+                               const std::string& file) {
+    const auto* entry = std::find_if(std::begin(kOpenedByMenu), std::end(kOpenedByMenu),
+                                     [&](const OpenedBy& o) { return window.name() == o.window; });
+    ziru::Window* main = app.find("Main");
+    ziru::Menu* menu =
+        entry == std::end(kOpenedByMenu) || !main ? nullptr : main->find<ziru::Menu>(entry->menu);
+    if (!menu) {
+        return std::nullopt;
+    }
+    std::optional<int> result;
+    QObject guard; // drops the call below if it has not run when leaving
+    QTimer::singleShot(0, &guard, [&] {
+        if (window.visible() && window.modal()) {
+            result = save(host, window, file);
+            app.unload(window);
+        }
+    });
+    menu->userClick();
+    if (!result && window.visible()) {
+        result = save(host, window, file);
+    }
+    return result;
+}
+
 int screenshot(ziru::QtHost& host, ziru::Application& app, ziru::AppState& state,
                const Options& options) {
     // The demonstration window is in no menu; it is made here on request.
@@ -68,16 +114,16 @@ int screenshot(ziru::QtHost& host, ziru::Application& app, ziru::AppState& state
         demo->window().show();
     }
     ziru::Window* window = options.window.empty() ? app.topmost() : app.find(options.window);
+    if (window && !window->visible()) {
+        if (std::optional<int> result = openAndSave(host, app, *window, *options.screenshot)) {
+            return *result;
+        }
+    }
     if (!window || !window->visible()) {
         std::fprintf(stderr, "ziru: no window '%s' is shown\n", options.window.c_str());
         return 2;
     }
-    const QString path = QString::fromStdString(*options.screenshot);
-    if (!ziru::saveScreenshot(*host.view(*window), path)) {
-        std::fprintf(stderr, "ziru: cannot write %s\n", options.screenshot->c_str());
-        return 1;
-    }
-    return 0;
+    return save(host, *window, *options.screenshot);
 }
 
 } // namespace

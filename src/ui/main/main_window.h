@@ -21,6 +21,8 @@ struct MainWindowLinks {
     std::function<void()> showMorePerfs;
     // The file window, to open (0) or save (1) a project.
     std::function<void(int32_t saveMode)> showFiles;
+    std::function<void()> showPreferences;
+    std::function<void()> showProps;
 };
 
 class MainWindow {

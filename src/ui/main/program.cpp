@@ -5,7 +5,10 @@
 #include "ui/main/help_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/more_perfs_window.h"
+#include "ui/main/motor_source.h"
 #include "ui/main/settings.h"
+#include "ui/prefs/preferences_window.h"
+#include "ui/props/props_window.h"
 
 #include <filesystem>
 
@@ -18,19 +21,36 @@ struct Program::Windows {
           files(state, app,
                 OpenSaveLinks{[this] { return FileControls(main.controls()); },
                               [this, &app] { app.hide(main.window()); },
-                              [this] { main.reload(); }}) {
+                              [this] { main.reload(); }}),
+          prefs(state, app, workDir), props(state, app) {
         MainWindowLinks links;
         links.showFiles = [this](int32_t saveMode) { files.open(saveMode); };
         links.showHelp = [this](const std::string& caption, double height, double width) {
             help.show(caption, height, width);
         };
         links.showMorePerfs = [this] { morePerfs.show(); };
+        links.showPreferences = [this] { prefs.show(); };
+        links.showProps = [this] { props.show(); };
         main.setLinks(std::move(links));
+        prefs.setLinks(PrefsLinks{[this] { selectOptimum(); }, {}});
+        props.setLinks(PropsLinks{[this] { prefs.show(); }});
     }
+
+    // A new diameter-to-pitch ratio sizes new generic propellers: the main
+    // window computes them, then goes to the most efficient one.
+    void selectOptimum() {
+        MainControls& c = main.controls();
+        Change_Motor_Source(main.context());
+        (*c.OptionProp)[0].setValue(true);
+        c.Poptimum->setValue(true);
+    }
+
     MainWindow main;
     HelpWindow help;
     MorePerfsWindow morePerfs;
     OpenSaveWindow files;
+    PreferencesWindow prefs;
+    PropsWindow props;
 };
 
 Program::Program(AppState& state, Application& app, ProgramOptions options)
