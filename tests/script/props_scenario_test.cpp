@@ -82,12 +82,17 @@ TEST_F(PropsScenario, SpeedFollowsTheScrollBarsGridWithinItsRange) {
     }
     EXPECT_EQ(property(dumps.at(0), "RpmTxt", "tooltip").text, "Range 60 upto 50000 rpm");
 
-    // A main window turning faster than the bar reaches: the window opens at its top.
+    // A main window turning faster than the bar reaches: the window opens at
+    // its top. With warnings off, a correction is silent.
     const std::vector<JsonValue> fast = run("click OptionProp(2)\ntype KvText 5000\nenter KvText\n"
-                                            "menu PropsMnu\nstate\ndump Props\n");
+                                            "menu PropsMnu\nstate\ndump Props\n"
+                                            "menu PrefMnu\nclick WarningOption(1)\nmenu CloseMenu\n"
+                                            "type RpmTxt 30\nenter RpmTxt\ndump Props\n");
     EXPECT_GT(value(only(fast, "CurMotor").at(0), {"PropRpm"}), 50000);
     EXPECT_EQ(number(only(fast, "window").at(0), "RpmScroll", "value"), 25000);
     EXPECT_EQ(text(only(fast, "window").at(0), "RpmTxt"), "50000");
+    EXPECT_TRUE(messages(fast).empty());
+    EXPECT_EQ(text(only(fast, "window").at(1), "RpmTxt"), "60");
 }
 
 TEST_F(PropsScenario, CustomPropellerKeepsTheWindowsLimitsAndLeavesTheMainWindowAlone) {

@@ -111,18 +111,22 @@ void PropsWindow::activated() {
 void PropsWindow::fillList(int position) {
     listed_ = FilteredListOf(s_);
     window_.setCaption("Propeller calculator (" + NumberToText(listed_.count) + " props)");
-    const Catalog& catalog = s_.Catalog ? *s_.Catalog : BuiltInCatalog();
     ComboBox& list = *c_.PropsCombo;
     list.clear();
     list.addItem("Custom");
     for (int k = 1; k <= listed_.count; ++k) {
-        const PropRecord& p = catalog.PropLib[listed_.index[k]];
+        const PropRecord& p = libraryEntry(k);
         list.addItem(p.Brand + "  " + p.Reference);
     }
     if (position < 0 || position > listed_.count) {
         position = listed_.count > 0 ? 1 : 0;
     }
     list.setIndex(position);
+}
+
+const PropRecord& PropsWindow::libraryEntry(int position) const {
+    const Catalog& catalog = s_.Catalog ? *s_.Catalog : BuiltInCatalog();
+    return catalog.PropLib[listed_.index[position]];
 }
 
 void PropsWindow::listClicked() {
@@ -136,8 +140,7 @@ void PropsWindow::listClicked() {
     }
     if (!custom) {
         // The entry as listed, even if the filter changed since.
-        const Catalog& catalog = s_.Catalog ? *s_.Catalog : BuiltInCatalog();
-        prop_ = catalog.PropLib[listed_.index[s_.PropsWinIdx]];
+        prop_ = libraryEntry(s_.PropsWinIdx);
     }
     refresh();
 }

@@ -48,6 +48,8 @@ private:
     // The list from the brand filter's list, at `position` (or the first
     // entry, or "Custom" when the list is empty).
     void fillList(int position);
+    // The library entry at `position` (1..) of the list as shown.
+    const PropRecord& libraryEntry(int position) const;
     void listClicked();
 
     void rpmTyped();
