@@ -15,8 +15,13 @@ void FillMotorCatalog(AppState& s) {
 std::vector<std::string> Motor_List(AppState& s) {
     FillMotorCatalog(s);
     std::vector<std::string> items;
-    if (s.LoadCount == 1) {
+    // At the first loading the custom motor is the default motor, unless
+    // the settings file brought back the one the user left (a motor of no
+    // Kv is a slot never filled).
+    if (s.LoadCount == 1 && s.MotorCatalog[0].Kv <= 0) {
+        // Named as the list shows it, so that it comes back under that name.
         s.MotorCatalog[0] = s.MotorCatalog[s.DefaultMotor];
+        s.MotorCatalog[0].Name = "Custom/user";
         items.push_back("Custom/user");
     } else {
         items.push_back(s.MotorCatalog[0].Name);

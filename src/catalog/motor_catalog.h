@@ -14,8 +14,9 @@ namespace ziru {
 void FillMotorCatalog(AppState& s);
 
 // The items of the motor list: refills the catalog; at the first loading of
-// the main window the default motor becomes the custom motor, listed as
-// "Custom/user", later the custom motor is listed under its own name.
+// the main window without a custom motor from the settings file the default
+// motor becomes the custom motor, listed as "Custom/user"; otherwise the
+// custom motor is listed under its own name.
 // Item k designates catalog entry k.
 std::vector<std::string> Motor_List(AppState& s);
 

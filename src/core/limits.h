@@ -27,6 +27,7 @@ inline constexpr ValueRange kKvRange{10, 100000};          // rpm/V
 inline constexpr ValueRange kImaxRange{0, 2000};           // A, the motor's rating
 inline constexpr ValueRange kTimaxRange{0, 1000};          // minutes at Imax
 inline constexpr ValueRange kWeightRange{1, 100000};       // g (typed)
+inline constexpr ValueRange kAddWeightRange{0, 100000};    // g, an integrated ESC
 inline constexpr ValueRange kImaxESCRange{5, 400};         // A
 inline constexpr ValueRange kIescRange{0, 10};             // A, the ESC's own current
 inline constexpr ValueRange kGBratioRange{1, 20};          // external gearbox

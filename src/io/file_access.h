@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and writing for the project and settings files.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,8 +9,14 @@
 
 namespace ziru {
 
+// Far beyond any file the program writes (58 short lines).
+inline constexpr std::uintmax_t kLargestFile = 1 << 20;
+
 // The bytes of the file, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// None for a file larger than `largest` bytes: the program's files are
+// small, and a huge one is damage, not data.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::uintmax_t largest = kLargestFile);
 
 // Writes `bytes` beside `path` and renames the copy over it once it is
 // safely on disk, so that a crash or a full disk leaves either the old file

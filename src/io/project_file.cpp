@@ -2,6 +2,7 @@
 
 #include "io/file_access.h"
 #include "io/state_file_reader.h"
+#include "io/user_prefs_file.h"
 
 namespace ziru {
 
@@ -10,7 +11,12 @@ std::vector<std::string> InputProject(const std::filesystem::path& path, AppStat
     if (!text) {
         return {DamagedFileMessage(s, StateFileKind::Project)};
     }
-    return ReadStateText(*text, s, StateFileKind::Project);
+    std::vector<std::string> messages = ReadStateText(*text, s, StateFileKind::Project);
+    // A propeller of no size is the generic family's at the position read,
+    // unless the project kept the one in use.
+    s.CurProp = PropRecord{};
+    ReadProjectExtras(path, s);
+    return messages;
 }
 
 std::vector<std::string> WriteProject(const std::filesystem::path& path, const AppState& s,
@@ -20,7 +26,7 @@ std::vector<std::string> WriteProject(const std::filesystem::path& path, const A
     if (std::optional<std::string> reason = WriteFileAtomically(path, text)) {
         return {UnwrittenFileMessage(path, *reason)};
     }
-    return {};
+    return WriteProjectExtras(path, s);
 }
 
 } // namespace ziru

@@ -12,12 +12,13 @@
 
 namespace ziru {
 
-// Reads the project at `path` into the state; returns the messages for the
+// Reads the project at `path` into the state, with the rest of its setup
+// from the file beside it when there is one; returns the messages for the
 // user. The caller then reloads the main window, which keeps what was read.
 std::vector<std::string> InputProject(const std::filesystem::path& path, AppState& s);
 
-// Writes the state as a project at `path`. A failed write keeps the file
-// that was there and returns the message for the user.
+// Writes the state as a project at `path`, and the rest of its setup beside it. A failed write
+// keeps the file that was there and returns the message for the user.
 std::vector<std::string> WriteProject(const std::filesystem::path& path, const AppState& s,
                                       const MainWindowControls& controls, const CalendarDate& date);
 

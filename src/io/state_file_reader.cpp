@@ -16,7 +16,8 @@ namespace {
 
 const char kNewRelease[] = "New release, previous savings could be changed";
 
-// Lines end with CR LF; a bare LF or CR ends one too.
+// Lines end with CR LF; LF CR (the order of the program's own line
+// breaks), a bare LF or a bare CR end one too.
 class LineCursor {
 public:
     explicit LineCursor(std::string_view text) : rest_(text) {}
@@ -29,7 +30,8 @@ public:
         std::string_view line = rest_.substr(0, end);
         size_t skip = end;
         if (skip < rest_.size()) {
-            skip += rest_.compare(skip, 2, "\r\n") == 0 ? 2 : 1;
+            bool pair = rest_.compare(skip, 2, "\r\n") == 0 || rest_.compare(skip, 2, "\n\r") == 0;
+            skip += pair ? 2 : 1;
         }
         rest_.remove_prefix(skip);
         return line;
@@ -170,9 +172,15 @@ void takeDefault(const LineSpec& row, AppState& s) {
         row.target);
 }
 
+// Longer than any value the program writes: a line this long is damage.
+constexpr size_t kLongestLine = 4096;
+
 // One line into the state; false when it cannot be read.
 bool readLine(const LineSpec& row, std::string_view line, AppState& s,
               std::vector<std::string>& messages) {
+    if (line.size() > kLongestLine) {
+        return false;
+    }
     switch (row.reading) {
     case LineReading::Drop:
         return true;

@@ -23,11 +23,17 @@ std::string quotedText(std::string_view text) {
     return out + '"';
 }
 
-// Shortest decimal form that reads back to the same value of its type.
+// Shortest plain decimal form (never an exponent) that reads back to the
+// same value of its type.
 template <class T>
 std::string numberText(T value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    char buffer[400]; // the longest double in plain form has 309 digits before the point
+    std::to_chars_result result;
+    if constexpr (std::is_floating_point_v<T>) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    } else {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    }
     return std::string(buffer, result.ptr);
 }
 

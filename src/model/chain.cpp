@@ -27,9 +27,10 @@ Selection reselectGeneric(const Setup& in, const Preselection& pre) {
         s.propIdx = static_cast<int16_t>(clampTo(best, s.range));
         s.prop = pre.generic[s.propIdx];
     } else {
-        // Kept as it is, even with values typed by hand.
+        // Kept as it is, even with values typed by hand; a propeller of no
+        // size (none came back with the setup) is the family's at its place.
         s.propIdx = static_cast<int16_t>(clampTo(in.propIdx, s.range));
-        s.prop = in.prop;
+        s.prop = in.prop.Diameter > 0 ? in.prop : pre.generic[s.propIdx];
     }
     s.scrollValue = s.propIdx;
     s.peakEff = IsBestGeneric(pre, s.prop, s.propIdx);
@@ -41,7 +42,11 @@ Selection reselectLibrary(const Setup& in, const Preselection& pre, const Catalo
     s.source = PropKind::Library;
     s.range = LibraryScrollRange(pre);
     int idx = in.propIdx;
-    if (in.mode != ChangeMode::ToKeep) {
+    if (in.mode == ChangeMode::Restore) {
+        // Where it was, wherever the window now lies.
+        s.range.min = std::min(s.range.min, std::max(idx, 1));
+        s.range.max = std::max(s.range.max, std::min(idx, int(in.library.count)));
+    } else if (in.mode != ChangeMode::ToKeep) {
         if (pre.BestLibIdx > 0) {
             idx = pre.BestLibIdx;
         }

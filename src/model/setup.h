@@ -15,9 +15,10 @@ namespace ziru {
 
 // How the propeller follows a change of motor or source.
 enum class ChangeMode {
-    None,   // the change-mode list has no selection yet
-    ToKeep, // keep the propeller in use where it still suits
-    Auto,   // move to the most efficient propeller
+    None,    // the change-mode list has no selection yet
+    ToKeep,  // keep the propeller in use where it still suits
+    Auto,    // move to the most efficient propeller
+    Restore, // the setup comes back from a file: the propeller at its position, as it was
 };
 
 struct Setup {

@@ -32,9 +32,11 @@ std::string QtDialogs::chooseFile(FileMode mode, std::string_view filter, std::s
     QWidget* parent = QApplication::activeWindow();
     const QString caption = toQString(title);
     const QString filters = qtFileFilter(filter);
-    const QString path = mode == FileMode::Save
-                             ? QFileDialog::getSaveFileName(parent, caption, QString(), filters)
-                             : QFileDialog::getOpenFileName(parent, caption, QString(), filters);
+    const QString path =
+        mode == FileMode::Save
+            ? QFileDialog::getSaveFileName(parent, caption, QString(), filters, nullptr,
+                                           QFileDialog::DontConfirmOverwrite)
+            : QFileDialog::getOpenFileName(parent, caption, QString(), filters);
     return toStdString(path);
 }
 

@@ -18,8 +18,8 @@ public:
     // True for Yes.
     virtual bool ask(std::string_view text) = 0;
     // `filter` pairs descriptions and patterns: "all (*.zlc)|*.zlc". Returns
-    // the chosen path, empty when the user cancels. Saving asks before
-    // overwriting a file.
+    // the chosen path, empty when the user cancels. It does not ask before
+    // a file is replaced: the caller, who knows the final name, asks.
     virtual std::string chooseFile(FileMode mode, std::string_view filter,
                                    std::string_view title) = 0;
 };

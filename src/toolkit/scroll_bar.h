@@ -9,9 +9,11 @@
 
 namespace ziru {
 
+inline constexpr int kScrollBarDefaultMax = 32767;
+
 struct ScrollBarProps {
     int min = 0;
-    int max = 32767;
+    int max = kScrollBarDefaultMax;
     int value = 0;
     int smallChange = 1;
     int largeChange = 1;

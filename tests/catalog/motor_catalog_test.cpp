@@ -1,3 +1,4 @@
+#include "catalog/catalog.h"
 #include "catalog/motor_catalog.h"
 #include "catalog/motor_table.h"
 #include "catalog_fixture.h"
@@ -199,7 +200,24 @@ TEST(MotorList, FirstLoadingMakesTheDefaultMotorTheCustomOne) {
     EXPECT_EQ(items[0], "Custom/user");
     EXPECT_EQ(items[1], s.MotorCatalog[1].Name);
     EXPECT_EQ(items[121], kMotorTable[120].Name);
-    EXPECT_EQ(s.MotorCatalog[0], s.MotorCatalog[s.DefaultMotor]);
+    // The default motor under the name the list shows.
+    MotorRecord named = s.MotorCatalog[s.DefaultMotor];
+    named.Name = "Custom/user";
+    EXPECT_EQ(s.MotorCatalog[0], named);
+}
+
+TEST(MotorList, FirstLoadingKeepsACustomMotorTheSettingsBroughtBack) {
+    AppState s;
+    SubMain(s, nullptr);
+    s.LoadCount = 1;
+    InitCatalogTexts(s);
+    InitGlobals(s, FillPropLibrary);
+    s.MotorCatalog[0] = BuiltInCatalog().MotorCatalog[12];
+    s.MotorCatalog[0].Name = "# 12 modified";
+    s.MotorCatalog[0].Kv = 1500;
+    std::vector<std::string> items = Motor_List(s);
+    EXPECT_EQ(items[0], "# 12 modified");
+    EXPECT_EQ(s.MotorCatalog[0].Kv, 1500);
 }
 
 TEST(MotorList, LaterLoadingsKeepTheCustomMotor) {

@@ -10,15 +10,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(UserPrefsFile, TextReadsBackToTheSamePreferences) {
+TEST(UserPrefsFile, TextReadsBackToTheSamePreferencesAndSetup) {
     AppState saved;
     saved.WarningsOff = 1;
     saved.BlackOnWhite = 1;
-    EXPECT_EQ(UserPrefsText(saved), "WarningsOff=1\nBlackOnWhite=1\n");
+    saved.GBeff = 0.85;
+    saved.MotorCatalog[0].AddWeight = 6.7f;
+    EXPECT_EQ(UserPrefsText(saved),
+              "WarningsOff=1\nBlackOnWhite=1\nGBeff=0.85\nCustomAddWeight=6.7\n");
+    // A generic propeller in use, edited, sized beyond what a field takes.
+    saved.PropSource = PropKind::Generic;
+    saved.CurProp.Diameter = 2.7646985f;
+    saved.CurProp.Pitch = 1e-4f;
+    saved.CurProp.Blades = 3;
+    saved.CurProp.Kpower = 1.25f;
+    saved.CurProp.K2 = 0.9f;
     AppState s;
     ReadUserPrefsText(UserPrefsText(saved), s);
     EXPECT_EQ(s.WarningsOff, 1);
     EXPECT_EQ(s.BlackOnWhite, 1);
+    EXPECT_EQ(s.GBeff, 0.85);
+    EXPECT_EQ(s.MotorCatalog[0].AddWeight, 6.7f);
+    EXPECT_EQ(s.CurProp, saved.CurProp);
 }
 
 TEST(UserPrefsFile, LinesThatCannotBeUsedArePassedOver) {

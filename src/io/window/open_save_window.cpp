@@ -33,11 +33,21 @@ void OpenSaveWindow::load() {
 
 void OpenSaveWindow::FileManager() {
     FileMode mode = s_.ProjectSaveMode != 0 ? FileMode::Save : FileMode::Open;
-    chosen_ = app_.dialogs().chooseFile(mode, "all (*.zlc)|*.zlc", "Save");
-    // A name typed without its extension still makes a project file.
-    if (mode == FileMode::Save && !chosen_.empty() &&
-        std::filesystem::path(chosen_).extension().empty()) {
-        chosen_ += ".zlc";
+    chosen_ = app_.dialogs().chooseFile(mode, "all (*.zlc)|*.zlc",
+                                        mode == FileMode::Save ? "Save" : "Open");
+    if (mode == FileMode::Save && !chosen_.empty()) {
+        // A name typed without its extension still makes a project file;
+        // whatever was typed, an existing file is replaced only when the
+        // user says so.
+        if (std::filesystem::path(chosen_).extension().empty()) {
+            chosen_ += ".zlc";
+        }
+        std::error_code error;
+        if (std::filesystem::exists(chosen_, error) &&
+            !app_.dialogs().ask(chosen_ + " already exists." + s_.LineBreak +
+                                "Do you want to replace it?")) {
+            chosen_.clear();
+        }
     }
     PathText->setText(chosen_);
 }

@@ -178,8 +178,12 @@ void PlaceMarkers(MainContext& m) {
     const PropPoint& p = m.point;
     for (Marker* marker : {m.c.P_Mark0, m.c.P_Mark, m.c.W_mark}) {
         marker->setVisible(p.valid());
+        if (!p.valid()) {
+            marker->move(0, 0); // no point: nothing of an earlier one stays
+        }
     }
     if (!p.valid()) {
+        d = MarkerData{};
         return;
     }
     d.coldX = p.cold.Current;

@@ -68,7 +68,7 @@ std::string CustomHelpText(const AppState& s) {
                     {0, "   * by modifying motor parameters Ri, Io, Kv(no load)"},
                     {0, "   * by selecting in the motor list-box (top line)"},
                     {0, "   * don't forget to enter the real weight of your custom motor"},
-                    {0, "Custom parameters are saved until you quit the programm."},
+                    {0, "Custom parameters are kept when you quit the program."},
                     {0, "You can edit the input boxes (in black)"},
                     {0, "(boxes in grey are not editable, just for info)"}},
                    true);

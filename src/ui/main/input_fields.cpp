@@ -8,6 +8,7 @@
 #include "ui/main/motor_display.h"
 #include "ui/main/motor_source.h"
 #include "ui/main/prop_selection.h"
+#include "ui/main/source_pack.h"
 
 #include <cmath>
 
@@ -54,27 +55,31 @@ void warnHigh(MainContext& m, double& value, ValueRange range, const std::string
 // Field codes of the motor edit rule.
 enum MotorField : int16_t { kRpp = 0, kIo = 1, kVo = 2, kKv = 3 };
 
-// A real change of a catalog motor's constant makes it the custom motor; any
-// change of the custom motor keeps it one. `before` is the field's value
-// before the edit, `after` the one stored.
-bool motorEditRule(MainContext& m, MotorField code, double before, double after,
-                   const std::function<void()>& beforeSaving = {}) {
-    double ratio = before / after;
-    if (m.s.MotorIndex == 0 || ratio < 0.99 || ratio > 1.01) {
-        m.s.MotorEdited = code;
-        if (beforeSaving) {
-            beforeSaving();
-        }
-        SaveCustom(m);
-        return true;
+// Stores `value` into a constant of the motor in use. A real change of a
+// catalog motor's constant makes it the custom motor; any change of the
+// custom motor keeps it one. A change of 1 % or less on a catalog motor (a
+// rounded figure typed back) is no change at all: the motor stays exactly
+// the catalog's, as the files will bring it back. Returns whether the value
+// was taken.
+bool motorEdit(MainContext& m, MotorField code, float MotorRecord::*field, float value,
+               const std::function<void()>& beforeSaving = {}) {
+    AppState& s = m.s;
+    double ratio = double(s.CurMotor.*field) / value;
+    if (s.MotorIndex != 0 && ratio >= 0.99 && ratio <= 1.01) {
+        return false;
     }
-    return false;
+    s.CurMotor.*field = value;
+    s.MotorEdited = code;
+    if (beforeSaving) {
+        beforeSaving();
+    }
+    SaveCustom(m);
+    return true;
 }
 
 } // namespace
 
 void RppCommitted(MainContext& m) {
-    AppState& s = m.s;
     double value = typed(*m.c.RppText); // the sign is kept: a negative value is too low
     if (value < kRppRange.min) {
         value = kRppRange.min;
@@ -84,9 +89,7 @@ void RppCommitted(MainContext& m) {
         warnHigh(m, value, kRppRange, "warning : R ph-ph > 10 ohm , resistance seems very high",
                  "R ph-ph", "ohm");
     }
-    double before = s.CurMotor.Rpp;
-    s.CurMotor.Rpp = stored(value, "#0.####");
-    motorEditRule(m, kRpp, before, s.CurMotor.Rpp);
+    motorEdit(m, kRpp, &MotorRecord::Rpp, stored(value, "#0.####"));
     Change_Motor_Source(m);
 }
 
@@ -102,11 +105,9 @@ void IoCommitted(MainContext& m) {
         warnHigh(m, value, kIoRange, "warning : Io > 20 A , no-load current seems very high", "Io",
                  "A");
     }
-    double before = s.CurMotor.Io;
-    s.CurMotor.Io = stored(value, "#0.###");
     // The field shows the no-load current at the supply voltage, so the edited
     // value is measured there.
-    motorEditRule(m, kIo, before, s.CurMotor.Io, [&s] {
+    motorEdit(m, kIo, &MotorRecord::Io, stored(value, "#0.###"), [&s] {
         s.CurMotor.Vo = s.Vbat;
         s.CurMotor.Vo2 = s.Vbat;
     });
@@ -125,16 +126,21 @@ void VoCommitted(MainContext& m) {
         warnHigh(m, value, kVoltageRange, "warning : V > 60 V , seems very high and dangerous", "V",
                  "V");
     }
-    double before = s.CurMotor.Vo;
-    s.CurMotor.Vo = stored(value, "#0.###");
-    motorEditRule(m, kVo, before, s.CurMotor.Vo);
-    s.CurMotor.Vo2 = s.CurMotor.Vo; // one no-load point known from now on
+    if (motorEdit(m, kVo, &MotorRecord::Vo, stored(value, "#0.###"))) {
+        s.CurMotor.Vo2 = s.CurMotor.Vo; // one no-load point known from now on
+    }
     Change_Motor_Source(m);
 }
 
 void KvCommitted(MainContext& m) {
     AppState& s = m.s;
     double value = std::abs(typed(*m.c.KvText));
+    // The field shows Kv at the motor's own gearbox output, rounded: the
+    // value it shows, typed back, leaves the motor as it is.
+    double gear = s.CurMotor.GearRatio > 0 ? s.CurMotor.GearRatio : 1;
+    if (FormatDot(value, "####0") == FormatDot(s.CurMotor.Kv / gear, "####0")) {
+        return;
+    }
     if (value < 100) {
         m.warn("warning : Kv < 100 rpm/V seems very low, down limit is 10 rpm/V");
         value = std::max(value, kKvRange.min);
@@ -143,9 +149,8 @@ void KvCommitted(MainContext& m) {
         m.warn("warning : Kv > 10000 rpm/V seems very high, upper limit is 100000 rpm/V");
         value = std::min(value, kKvRange.max);
     }
-    double before = s.CurMotor.Kv;
-    s.CurMotor.Kv = stored(value, "#0.###");
-    motorEditRule(m, kKv, before, s.CurMotor.Kv);
+    motorEdit(m, kKv, &MotorRecord::Kv,
+              stored(std::clamp(value * gear, kKvRange.min, kKvRange.max), "#0.###"));
     Change_Motor_Source(m);
 }
 
@@ -155,6 +160,7 @@ void ImaxCommitted(MainContext& m) {
         warnHigh(m, value, kImaxRange, "warning : Imax seems unrealistic", "Imax", "A");
     }
     m.s.CurMotor.Imax = toSingle(value);
+    KeepCustomMotor(m.s);
 }
 
 void TimaxCommitted(MainContext& m) {
@@ -164,6 +170,7 @@ void TimaxCommitted(MainContext& m) {
                  "minute");
     }
     m.s.CurMotor.Timax = toSingle(value);
+    KeepCustomMotor(m.s);
 }
 
 void WeCommitted(MainContext& m) {
@@ -202,6 +209,7 @@ void VbatCommitted(MainContext& m) {
                  "Vbat", "V");
     }
     s.Vbat = stored(value, "#0.###");
+    VoltageTyped(m);
     Change_Motor_Source(m);
 }
 
@@ -316,14 +324,9 @@ void TimeMotOnCommitted(MainContext& m) {
     }
     float kept = toSingle(minutes);
     s.TimeMotOn = kept == 0 ? static_cast<float>(kTimeMotOnRange.min) : kept;
-    m.curves = CurvesOf(SetupOf(s, ChangeMode::None), PreparedOf(s));
-    ApplyCurves(s, m.curves);
-    Graph_Eta_I(m);
-    // The lower graph the user chose, not always the power graph: the marker
-    // placed below follows that choice.
-    Graph_Lower(m);
-    DisplayGeneralMotor(m);
-    UpDateProp(m);
+    // The motor runs longer or shorter with the same propeller: everything
+    // that depends on the time is computed again, the propeller stays.
+    RecomputeKeepingPropeller(m);
 }
 
 } // namespace ziru

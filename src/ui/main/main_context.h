@@ -47,6 +47,13 @@ struct MainContext {
     bool propBusy = false;
     // The pack list is being processed: the cell scroll bar does nothing.
     bool packBusy = false;
+    // The window brings back the setup of a file (settings or project): the
+    // lists' actions keep what was read instead of applying the defaults of
+    // a user's choice.
+    bool restoring = false;
+    // The program, not the user, selects in the motor list: the ESC rating
+    // and the diameter-to-pitch ratio the user set stay.
+    bool programChoosesMotor = false;
     LastingWarnings lasting;
     // The last write of the settings file failed (and was reported).
     bool settingsWriteFailed = false;

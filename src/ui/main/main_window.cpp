@@ -111,6 +111,8 @@ void MainWindow::connectPropellerFrame() {
     };
     c.ScrollProp->onChange = handler(ScrollPropChanged);
     c.Poptimum->onClick = handler(PoptimumClicked);
+    // The change mode the user picks is the one the next start comes back to.
+    c.PropLock->onClick = [this] { s_.PropLockMode = controls_.PropLock->index(); };
     c.PdiamText->onCommit = handler(PdiamCommitted);
     c.PpitchText->onCommit = handler(PpitchCommitted);
     c.NblText->onCommit = handler(NblCommitted);
@@ -142,14 +144,16 @@ void MainWindow::connectGraphs() {
     c.EtaI_Pict->onResize = redraw;
     c.Wpict->onResize = redraw;
     // Nudge the window sideways, then recompute and redraw everything.
-    c.HorizShift0->onClick = [this] {
-        window_.move(window_.left() - 100, window_.top());
+    // Nudge the window sideways, then reload the motor and recompute; the
+    // user chose no motor, so the ESC and ratio they set stay.
+    auto shift = [this](double dx) {
+        window_.move(window_.left() + dx, window_.top());
+        context_.programChoosesMotor = true;
         MotorListClicked(context_);
+        context_.programChoosesMotor = false;
     };
-    c.HorizShift1->onClick = [this] {
-        window_.move(window_.left() + 100, window_.top());
-        MotorListClicked(context_);
-    };
+    c.HorizShift0->onClick = [shift] { shift(-100); };
+    c.HorizShift1->onClick = [shift] { shift(100); };
 }
 
 void MainWindow::connectMenus() {
@@ -237,10 +241,11 @@ void MainWindow::load() {
     LanguageIni(s_);
     InitCatalogTexts(s_);
     c.DealersMnu->setCaption(s_.MakerName + " dealers");
+    bool restore = true; // a setup comes back from a file
     if (!s_.ProjectReload) {
         s_.CurMotor = s_.MotorCatalog[s_.DefaultMotor];
         InitGlobals(s_, FillPropLibrary);
-        ReadSettings(context_);
+        restore = ReadSettings(context_);
     } else {
         s_.ProjectReload = false;
     }
@@ -250,16 +255,22 @@ void MainWindow::load() {
     for (const std::string& item : Motor_List(s_)) {
         c.MotorCombo->addItem(item);
     }
+    if (restore) {
+        RestoreAfterReading(s_);
+    }
     // The kind and lower-graph buttons show the state's choice; their
     // actions would compute before any motor is loaded.
     (*c.OptionProp)[OptionOfKind(s_.PropSource)].setValue(true);
     (*c.LowerOption)[lowerOptionOf(s_.LowerGraph)].setValue(true);
     loading_ = false;
     // These selections load the motor and the battery and run the first
-    // computation.
-    c.MotorCombo->setIndex(s_.MotorIndex);
+    // computation, bringing back the setup as it was left: the change mode
+    // first, so that the first computation keeps the propeller in use.
+    context_.restoring = restore;
     c.PropLock->setIndex(s_.PropLockMode);
+    c.MotorCombo->setIndex(s_.MotorIndex);
     c.PackCombo->setIndex(s_.PackIndex);
+    context_.restoring = false;
     skipActivation_ = true;
 }
 

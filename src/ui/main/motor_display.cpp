@@ -3,6 +3,8 @@
 #include "core/drive.h"
 #include "core/formats.h"
 
+#include <algorithm>
+
 namespace ziru {
 
 void DisplayGeneralMotor(MainContext& m) {
@@ -108,7 +110,10 @@ void DisplayRatioEtamax(MainContext& m) {
         m.c.EtaIndicator->setCaption("n.a. / etamax");
         return;
     }
-    double r = s.EtaMaxWarm > 0 ? s.OpEta * 100 / s.EtaMaxWarm : 0;
+    // Like with like: the point's efficiency at the propeller shaft (gearbox
+    // losses included, as on the curve) against the curve's best. The point
+    // may sit between two samples and beat their best by a hair.
+    double r = s.EtaMaxWarm > 0 ? std::min(m.point.warmMarkerEta / s.EtaMaxWarm, 100.0) : 0;
     Rgb back = indicatorColour(r);
     m.c.EtaIndicator->setBackColor(back);
     m.c.EtaIndicator->setForeColor(textOn(back));

@@ -28,7 +28,7 @@ void MotorListClicked(MainContext& m) {
     if (s.CurMotor.Rth == 0) {
         ThermalFromWeight(s.CurMotor); // no thermal data: estimated from the weight
     }
-    if (s.PackIndex == 1) { // "Auto": the motor's own test voltage
+    if (s.PackIndex == 1 && !m.restoring) { // "Auto": the motor's own test voltage
         s.Vbat = s.CurMotor.Vo;
     }
     if (s.TimeMotOn == 0) {
@@ -38,16 +38,29 @@ void MotorListClicked(MainContext& m) {
     bool ownGearbox = s.CurMotor.GearRatio > 1;
     c.GBratioText->setEnabled(!ownGearbox);
     c.GBeffText->setEnabled(!ownGearbox);
-    s.DPratio = s.DPratioDefault;
-    ChangeImaxESC(s);
+    // Only the user's choice of a motor resets what suits the motor; a
+    // setup read back or a motor the program selects keeps the user's.
+    if (!m.restoring && !m.programChoosesMotor) {
+        s.DPratio = s.DPratioDefault;
+        ChangeImaxESC(s);
+    }
     Change_Motor_Source(m);
 }
 
 void Change_Motor_Source(MainContext& m) {
+    RunChainShown(m, m.restoring ? ChangeMode::Restore : ChangeModeOf(m.c));
+}
+
+void RecomputeKeepingPropeller(MainContext& m) {
+    RunChainShown(m, ChangeMode::Restore);
+}
+
+void RunChainShown(MainContext& m, ChangeMode mode) {
     AppState& s = m.s;
     MainControls& c = m.c;
-    ChainResult r = RunChain(SetupOf(s, ChangeModeOf(c)), *s.Catalog);
+    ChainResult r = RunChain(SetupOf(s, mode), *s.Catalog);
     ApplyChain(s, r);
+    KeepCustomMotor(s);
     m.curves = r.curves;
     m.point = r.point;
     Graph_Eta_I(m);
@@ -75,12 +88,24 @@ void SaveCustom(MainContext& m) {
     s.MotorCatalog[0].Name = name;
     list.removeItem(0);
     list.insertItem(0, name);
-    list.setIndex(0);
+    SelectMotorByProgram(m, 0);
 }
 
 void CustomMotorChanged(MainContext& m) {
     m.c.MotorCombo->setItem(0, m.s.MotorCatalog[0].Name);
     Change_Motor_Source(m);
+}
+
+void KeepCustomMotor(AppState& s) {
+    if (s.MotorIndex == 0) {
+        s.MotorCatalog[0] = s.CurMotor;
+    }
+}
+
+void SelectMotorByProgram(MainContext& m, int index) {
+    m.programChoosesMotor = true;
+    m.c.MotorCombo->setIndex(index);
+    m.programChoosesMotor = false;
 }
 
 std::string PathLabelText(const std::string& folder, char separator) {

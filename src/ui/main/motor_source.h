@@ -17,8 +17,25 @@ void MotorListClicked(MainContext& m);
 // the settings file.
 void Change_Motor_Source(MainContext& m);
 
+// The chain with the propeller in use kept as it is (its position and any
+// value typed into it), for a change that concerns the motor alone.
+void RecomputeKeepingPropeller(MainContext& m);
+
+// The chain with the given change mode, its results copied into the state,
+// drawn and shown.
+void RunChainShown(MainContext& m, ChangeMode mode);
+
 // Turns the motor in use into the custom motor (list entry 0) and selects it.
 void SaveCustom(MainContext& m);
+
+// While the custom motor is in use, what is changed of the motor in use (a
+// field, its second no-load point) is the custom motor's, which the files keep.
+void KeepCustomMotor(AppState& s);
+
+// Selects a motor of the list as the program, not the user: the motor loads
+// and everything is recomputed, but the user's ESC rating and
+// diameter-to-pitch ratio stay.
+void SelectMotorByProgram(MainContext& m, int index);
 
 // The custom motor in use got a new name or style elsewhere: list entry 0
 // takes the name in place and the chain runs, without the motor choice's

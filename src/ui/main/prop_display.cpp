@@ -4,6 +4,7 @@
 #include "core/limits.h"
 #include "core/motor_model.h"
 #include "ui/main/motor_display.h"
+#include "ui/main/motor_source.h"
 #include "ui/main/prop_selection.h"
 
 #include <cmath>
@@ -142,7 +143,8 @@ void PdiamCommitted(MainContext& m) {
     }
     s.CurProp.Diameter = static_cast<float>(D);
     poptimumOff(m);
-    UpDateProp(m);
+    // The new ratio sizes the generic family at once; the propeller as typed stays.
+    RecomputeKeepingPropeller(m);
 }
 
 void PpitchCommitted(MainContext& m) {
@@ -174,8 +176,7 @@ void PpitchCommitted(MainContext& m) {
     }
     s.CurProp.Pitch = static_cast<float>(H);
     poptimumOff(m);
-    UpDateProp(m);
-    DisplayRatioEtamax(m);
+    RecomputeKeepingPropeller(m);
 }
 
 void NblCommitted(MainContext& m) {

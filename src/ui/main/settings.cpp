@@ -1,8 +1,14 @@
 #include "ui/main/settings.h"
 
+#include "catalog/catalog.h"
+#include "catalog/prop_library.h"
+#include "core/limits.h"
 #include "io/calendar_date.h"
 #include "io/settings_file.h"
 #include "io/user_prefs_file.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace ziru {
 
@@ -10,15 +16,66 @@ MainWindowControls FileControls(const MainControls& c) {
     return {c.MotorCombo->index(), c.ScrollProp->value(), c.PropLock->index()};
 }
 
-void ReadSettings(MainContext& m) {
+bool ReadSettings(MainContext& m) {
+    std::error_code error;
+    bool there =
+        std::filesystem::exists(std::filesystem::path(m.workDir) / SettingsFile(m.s), error);
     for (const std::string& message : InputIni(m.workDir, m.s)) {
         m.dialogs.message(message);
     }
     ReadUserPrefs(m.workDir, m.s);
+    // The settings file keeps the overall ratio, not the external gearbox's:
+    // that is the overall ratio over the motor's own (read before the
+    // catalog's refill resets the overall ratio).
+    AppState& s = m.s;
+    const MotorRecord& motor =
+        s.MotorIndex == 0
+            ? s.MotorCatalog[0]
+            : BuiltInCatalog()
+                  .MotorCatalog[std::clamp<int32_t>(s.MotorIndex, 1, BuiltInCatalog().MotorCount)];
+    if (there && motor.GearRatio > 0) {
+        s.GBratio = static_cast<float>(
+            std::clamp(s.TotalRatio / motor.GearRatio, kGBratioRange.min, kGBratioRange.max));
+    }
+    return there;
+}
+
+void RestoreAfterReading(AppState& s) {
+    FilterProps(s); // the brand filter just read
+    // The propeller in use, at the scroll position the file keeps.
+    s.PropIdx = s.PropsWinIdx;
+    switch (s.PropSource) {
+    case PropKind::Library:
+        s.CurProp = FilteredProp(s, std::clamp<int>(s.PropIdx, 0, s.FilteredCount));
+        break;
+    case PropKind::Generic: {
+        // Sized by the first computation, unless the settings brought back
+        // the one in use (edited, maybe): only its texts are the family's.
+        PropRecord named = s.GenericProps[std::clamp<int>(s.PropIdx, 1, 10)];
+        if (s.CurProp.Diameter > 0) {
+            named.Diameter = s.CurProp.Diameter;
+            named.Pitch = s.CurProp.Pitch;
+            named.Blades = s.CurProp.Blades;
+            named.Kpower = s.CurProp.Kpower;
+            named.K2 = s.CurProp.K2;
+            named.N100W = 0;
+        } else {
+            named.Diameter = 0;
+        }
+        s.CurProp = named;
+        break;
+    }
+    case PropKind::Dummy:
+        s.CurProp = FilteredProp(s, 0);
+        break;
+    }
 }
 
 void WriteSettings(MainContext& m) {
     std::vector<std::string> failures = WriteIni(m.workDir, m.s, FileControls(m.c), Today());
+    if (failures.empty()) {
+        failures = WriteUserPrefs(m.workDir, m.s);
+    }
     if (failures.empty()) {
         m.settingsWriteFailed = false;
         return;

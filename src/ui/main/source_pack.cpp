@@ -23,6 +23,17 @@ void showCellCount(MainContext& m) {
     m.c.PackNb->setCaption(FormatDot(m.s.PackCellCount, "#0") + " S");
 }
 
+// The cell count nearest to the voltage, within the pack's range, on the bar
+// and its label.
+void showCellsOfVoltage(MainContext& m) {
+    AppState& s = m.s;
+    HScrollBar& bar = *m.c.ScrollPack;
+    double cells = std::floor(s.Vbat / s.PackCellVoltage + 0.5);
+    s.PackCellCount = static_cast<int16_t>(std::clamp<double>(cells, bar.min(), bar.max()));
+    bar.setValue(s.PackCellCount);
+    showCellCount(m);
+}
+
 } // namespace
 
 void PackComboClicked(MainContext& m) {
@@ -31,24 +42,38 @@ void PackComboClicked(MainContext& m) {
     m.packBusy = true;
     s.PackIndex = c.PackCombo->index();
     if (s.PackIndex < 2) {
+        // No cells: the count and its bar are hidden, and hold nothing of
+        // the pack chosen before.
         c.PackNb->setVisible(false);
+        c.PackNb->setCaption("");
         c.ScrollPack->setVisible(false);
+        c.ScrollPack->setMin(0);
+        c.ScrollPack->setValue(0);
+        c.ScrollPack->setMax(kScrollBarDefaultMax);
         m.packBusy = false;
         return;
     }
     const Pack& pack = kPacks[s.PackIndex - 2];
     s.PackCellVoltage = pack.cellVoltage;
-    double cells = std::floor(s.Vbat / s.PackCellVoltage + 0.5);
     c.ScrollPack->setMin(pack.minCells);
     c.ScrollPack->setMax(pack.maxCells);
     c.ScrollPack->setVisible(true);
     c.PackNb->setVisible(true);
-    s.PackCellCount = static_cast<int16_t>(std::clamp<double>(cells, pack.minCells, pack.maxCells));
-    c.ScrollPack->setValue(s.PackCellCount);
-    s.Vbat = static_cast<float>(s.PackCellVoltage * s.PackCellCount);
-    showCellCount(m);
+    showCellsOfVoltage(m);
+    // A setup read back keeps its voltage, even one typed off the cells'.
+    if (!m.restoring) {
+        s.Vbat = static_cast<float>(s.PackCellVoltage * s.PackCellCount);
+    }
     m.packBusy = false;
     Change_Motor_Source(m);
+}
+
+void VoltageTyped(MainContext& m) {
+    if (m.s.PackIndex >= 2) {
+        m.packBusy = true;
+        showCellsOfVoltage(m);
+        m.packBusy = false;
+    }
 }
 
 void ScrollPackChanged(MainContext& m) {

@@ -12,4 +12,8 @@ void PackComboClicked(MainContext& m);
 // The cell count changed.
 void ScrollPackChanged(MainContext& m);
 
+// A voltage typed with a pack chosen: the cell count shown follows it (the
+// voltage stays as typed).
+void VoltageTyped(MainContext& m);
+
 } // namespace ziru

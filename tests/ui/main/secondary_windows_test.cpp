@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, HelpTextsCharacterForCharacter) {
                   "   * by modifying motor parameters Ri, Io, Kv(no load)" + br +
                   "   * by selecting in the motor list-box (top line)" + br +
                   "   * don't forget to enter the real weight of your custom motor" + br +
-                  "Custom parameters are saved until you quit the programm." + br +
+                  "Custom parameters are kept when you quit the program." + br +
                   "You can edit the input boxes (in black)" + br +
                   "(boxes in grey are not editable, just for info)" + br);
     std::string parameters = ParametersHelpText(state);
