@@ -147,8 +147,9 @@ private:
 
     void addPoint() {
         CLI::App* sub =
-            add("point", "The full-throttle operating point of a setup, as the main window "
-                         "shows it",
+            add("point",
+                "The full-throttle operating point of a setup, as the main window "
+                "shows it",
                 [this](UnitSystem units) { return pointCommand(setup_, prop_, units); });
         AddSetupOptions(*sub, setup_);
         AddPropOptions(*sub, prop_);
@@ -172,10 +173,9 @@ private:
     }
 
     void addCurve() {
-        CLI::App* sub =
-            add("curve",
-                "Efficiency, power, temperature and speed against current, sample by sample",
-                [this](UnitSystem units) { return curveCommand(setup_, units); });
+        CLI::App* sub = add(
+            "curve", "Efficiency, power, temperature and speed against current, sample by sample",
+            [this](UnitSystem units) { return curveCommand(setup_, units); });
         AddSetupOptions(*sub, setup_);
     }
 
@@ -200,15 +200,15 @@ private:
     }
 
     void addPropellers() {
-        CLI::App* sub = add("propellers",
-                            "The propeller library, or the propellers whose brand, reference, "
-                            "category or material contains SEARCH",
-                            [this](UnitSystem units) {
-                                auto s = FreshState();
-                                ApplyUnitSystem(*s, units);
-                                return PropellersReport(*s, search_,
-                                                        FindBrand(*s->Catalog, brand_));
-                            });
+        CLI::App* sub =
+            add("propellers",
+                "The propeller library, or the propellers whose brand, reference, "
+                "category or material contains SEARCH",
+                [this](UnitSystem units) {
+                    auto s = FreshState();
+                    ApplyUnitSystem(*s, units);
+                    return PropellersReport(*s, search_, FindBrand(*s->Catalog, brand_));
+                });
         sub->add_option("SEARCH", search_, "Text to look for (letter case ignored)");
         sub->add_option("--brand", brand_, "Only this brand")->type_name("BRAND");
     }

@@ -20,7 +20,8 @@ bool contains(const std::string& text, const std::string& search) {
 }
 
 Cell dimension(const AppState& s, double mm) {
-    return s.UnitDim == DimUnit::Mm ? Number(mm, "##0.#") : Number(DimShown(s.UnitDim, mm), "#0.##");
+    return s.UnitDim == DimUnit::Mm ? Number(mm, "##0.#")
+                                    : Number(DimShown(s.UnitDim, mm), "#0.##");
 }
 
 // A figure the catalog gives only for some entries: 0 means not given.
@@ -34,12 +35,10 @@ Report MotorsReport(const AppState& s, const std::string& search) {
     const std::string dim(LabelOf(s.UnitDim));
     Table table;
     table.columns = {
-        {"number", "No.", ""},        {"name", "Name", ""},
-        {"style", "Style", ""},       {"Kv", "Kv", "rpm/V"},
-        {"Rm", "Rm", "ohm"},          {"Io", "Io", "A"},
-        {"Vo", "at", "V"},            {"Imax", "Imax", "A"},
-        {"weight", "Weight", MassUnitOf(s)}, {"diameter", "Diam.", dim},
-        {"length", "Length", dim},
+        {"number", "No.", ""},      {"name", "Name", ""},      {"style", "Style", ""},
+        {"Kv", "Kv", "rpm/V"},      {"Rm", "Rm", "ohm"},       {"Io", "Io", "A"},
+        {"Vo", "at", "V"},          {"Imax", "Imax", "A"},     {"weight", "Weight", MassUnitOf(s)},
+        {"diameter", "Diam.", dim}, {"length", "Length", dim},
     };
     const Catalog& catalog = *s.Catalog;
     for (int i = 1; i <= catalog.MotorCount; ++i) {
@@ -69,12 +68,18 @@ Report MotorsReport(const AppState& s, const std::string& search) {
 Report PropellersReport(const AppState& s, const std::string& search, const std::string& brand) {
     Table table;
     table.columns = {
-        {"number", "No.", ""},          {"brand", "Brand", ""},
-        {"reference", "Reference", ""}, {"category", "Category", ""},
-        {"material", "Material", ""},   {"blades", "Bl.", ""},
-        {"diameter", "Diam.", PropLengthUnit(s)}, {"pitch", "Pitch", PropLengthUnit(s)},
-        {"Kp", "Kp", ""},               {"K2", "K2", ""},
-        {"n100W", "n100W", "rpm"},      {"mass", "Mass", MassUnitOf(s)},
+        {"number", "No.", ""},
+        {"brand", "Brand", ""},
+        {"reference", "Reference", ""},
+        {"category", "Category", ""},
+        {"material", "Material", ""},
+        {"blades", "Bl.", ""},
+        {"diameter", "Diam.", PropLengthUnit(s)},
+        {"pitch", "Pitch", PropLengthUnit(s)},
+        {"Kp", "Kp", ""},
+        {"K2", "K2", ""},
+        {"n100W", "n100W", "rpm"},
+        {"mass", "Mass", MassUnitOf(s)},
     };
     const Catalog& catalog = *s.Catalog;
     for (int i = 1; i <= catalog.PropCount; ++i) {
@@ -95,8 +100,9 @@ Report PropellersReport(const AppState& s, const std::string& search, const std:
             Number(p.Kpower, "0.###"),
             Number(p.K2, "0.###"),
             Number(p.N100W, "#####0"),
-            given(p.Mass, s.UnitMass == MassUnit::Gram ? Number(p.Mass, "##0.#")
-                                                        : Number(MassShown(s.UnitMass, p.Mass), "#0.##")),
+            given(p.Mass, s.UnitMass == MassUnit::Gram
+                              ? Number(p.Mass, "##0.#")
+                              : Number(MassShown(s.UnitMass, p.Mass), "#0.##")),
         });
     }
     Report r;

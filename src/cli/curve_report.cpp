@@ -8,33 +8,29 @@ namespace ziru {
 namespace {
 
 Group summaryGroup(const AppState& s, const Curves& c) {
-    return {"curves",
-            "Curves against current, " + s.CurMotor.Name,
-            {
-                {"axisEnd", "End of the current axis", "A", Number(c.GraphImax, "#0.###")},
-                {"noLoadCurrent", "No-load current", "A", Number(s.IoBat, "#0.###")},
-                {"coldPeakEfficiency", "Peak efficiency, cold", "%",
-                 Number(c.EtaMax * 100, "##0.#")},
-                {"coldPeakCurrent", "at", "A", Number(c.IetaMax, "#0.###")},
-                {"warmPeakEfficiency", "Peak efficiency after the motor-on time", "%",
-                 Number(c.EtaMaxWarm * 100, "##0.#")},
-                {"warmPeakCurrent", "at", "A", Number(c.IetaGraph, "#0.###")},
-                {"motorOnTime", "Motor ON time", "min", Number(s.TimeMotOn, "##0.0#")},
-                {"drawnFrom", "Lower graph from sample", "", Whole(c.CurveFirst)},
-                {"drawnTo", "Lower graph to sample", "", Whole(c.CurveLast)},
-            }};
+    return {
+        "curves",
+        "Curves against current, " + s.CurMotor.Name,
+        {
+            {"axisEnd", "End of the current axis", "A", Number(c.GraphImax, "#0.###")},
+            {"noLoadCurrent", "No-load current", "A", Number(s.IoBat, "#0.###")},
+            {"coldPeakEfficiency", "Peak efficiency, cold", "%", Number(c.EtaMax * 100, "##0.#")},
+            {"coldPeakCurrent", "at", "A", Number(c.IetaMax, "#0.###")},
+            {"warmPeakEfficiency", "Peak efficiency after the motor-on time", "%",
+             Number(c.EtaMaxWarm * 100, "##0.#")},
+            {"warmPeakCurrent", "at", "A", Number(c.IetaGraph, "#0.###")},
+            {"motorOnTime", "Motor ON time", "min", Number(s.TimeMotOn, "##0.0#")},
+            {"drawnFrom", "Lower graph from sample", "", Whole(c.CurveFirst)},
+            {"drawnTo", "Lower graph to sample", "", Whole(c.CurveLast)},
+        }};
 }
 
 std::vector<Column> columns(const AppState& s) {
     return {
-        {"sample", "Sample", ""},
-        {"current", "Current", "A"},
-        {"efficiency", "Eff.", "%"},
-        {"outputPower", "Out", "W"},
-        {"inputPower", "In", "W"},
-        {"temperature", "Temp.", TempUnitOf(s)},
-        {"motorRpm", "Motor rpm", "rpm"},
-        {"propRpm", "Prop rpm", "rpm"},
+        {"sample", "Sample", ""},         {"current", "Current", "A"},
+        {"efficiency", "Eff.", "%"},      {"outputPower", "Out", "W"},
+        {"inputPower", "In", "W"},        {"temperature", "Temp.", TempUnitOf(s)},
+        {"motorRpm", "Motor rpm", "rpm"}, {"propRpm", "Prop rpm", "rpm"},
         {"drawn", "Drawn", ""},
     };
 }

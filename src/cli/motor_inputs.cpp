@@ -49,7 +49,8 @@ void applyKv(AppState& s, double given, InputNotes& notes) {
         v.value() < kKvRange.min ? v.correct(kKvRange.min, text) : v.warn(text);
     }
     if (v.value() > 10000) {
-        const char* text = "warning : Kv > 10000 rpm/V seems very high, upper limit is 100000 rpm/V";
+        const char* text =
+            "warning : Kv > 10000 rpm/V seems very high, upper limit is 100000 rpm/V";
         v.value() > kKvRange.max ? v.correct(kKvRange.max, text) : v.warn(text);
     }
     double before = s.CurMotor.Kv;

@@ -15,8 +15,8 @@ std::optional<double> ParseOptionNumber(std::string_view text) {
     }
     double value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || result.ec != std::errc() ||
-        result.ptr != digits.data() + digits.size() || !std::isfinite(value)) {
+    if (digits.empty() || result.ec != std::errc() || result.ptr != digits.data() + digits.size() ||
+        !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;

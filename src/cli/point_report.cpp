@@ -17,23 +17,23 @@ Group motorGroup(const AppState& s) {
     EtaMaxResult closed = EtaMaxAt(s.Vbat, double(m.Rpp) + s.RiESC, s.IoBat, m.GearEff);
     // Square of the motor constant (mN.m per square-root watt) per gram of motor.
     double motorIndex = 9.1189e7 / (double(m.Rpp) * m.We * double(m.Kv) * m.Kv);
-    return {"motor",
-            "Motor",
-            {
-                {"name", "Name", "", Text(m.Name)},
-                {"number", "Catalog number (0: custom)", "", Whole(s.MotorIndex)},
-                {"style", "Style", "", Text(m.Style)},
-                {"Kv", m.GearRatio != 1 ? "Kv GB 1:" + FormatDot(m.GearRatio, "##.0#") : "Kv",
-                 "rpm/V", Number(double(m.Kv) / m.GearRatio, "####0")},
-                {"Rm", "Rm @ 20 °C", "ohm", Number(m.Rpp, "#0.000#")},
-                {"noLoadCurrent", "Io (no load) at the supply voltage", "A",
-                 Number(s.IoBat, "#0.000")},
-                {"Imax", "Imax", "A", Number(m.Imax, "#0.###")},
-                {"Timax", "for", "min", Number(m.Timax, "##0.0#")},
-                {"weight", "Weight", MassUnitOf(s), Mass(s, double(m.We) + m.AddWeight)},
-                {"motorIndex", "Motor index", "", Number(motorIndex, "##.##")},
-                {"peakEfficiency", "Peakeff (computed)", "%", Number(closed.EtaMax * 100, "##.0")},
-            }};
+    return {
+        "motor",
+        "Motor",
+        {
+            {"name", "Name", "", Text(m.Name)},
+            {"number", "Catalog number (0: custom)", "", Whole(s.MotorIndex)},
+            {"style", "Style", "", Text(m.Style)},
+            {"Kv", m.GearRatio != 1 ? "Kv GB 1:" + FormatDot(m.GearRatio, "##.0#") : "Kv", "rpm/V",
+             Number(double(m.Kv) / m.GearRatio, "####0")},
+            {"Rm", "Rm @ 20 °C", "ohm", Number(m.Rpp, "#0.000#")},
+            {"noLoadCurrent", "Io (no load) at the supply voltage", "A", Number(s.IoBat, "#0.000")},
+            {"Imax", "Imax", "A", Number(m.Imax, "#0.###")},
+            {"Timax", "for", "min", Number(m.Timax, "##0.0#")},
+            {"weight", "Weight", MassUnitOf(s), Mass(s, double(m.We) + m.AddWeight)},
+            {"motorIndex", "Motor index", "", Number(motorIndex, "##.##")},
+            {"peakEfficiency", "Peakeff (computed)", "%", Number(closed.EtaMax * 100, "##.0")},
+        }};
 }
 
 Group supplyGroup(const AppState& s) {
@@ -106,30 +106,30 @@ Group propellerGroup(const AppState& s, const Preselection& pre) {
     const PropRecord& p = s.CurProp;
     const bool library = s.PropSource == PropKind::Library;
     const bool absorbs = p.Pitch >= 0.0002; // no propeller, or a pitch typed as 0: nothing
-    ScrollRange range = library                              ? LibraryScrollRange(pre)
+    ScrollRange range = library                             ? LibraryScrollRange(pre)
                         : s.PropSource == PropKind::Generic ? ScrollRange{1, 10}
                                                             : ScrollRange{0, 0};
     const bool listed = s.PropSource != PropKind::Dummy;
-    return {"propeller",
-            "Propeller",
-            {
-                {"kind", "Kind", "", Text(kindName(s.PropSource))},
-                {"brand", "Brand", "", Text(p.Brand)},
-                {"reference", "Reference", "", Text(p.Reference)},
-                {"number", "Library number", "",
-                 library ? Whole(s.FilteredProps[s.PropIdx]) : Missing()},
-                {"position", "Position in the list", "", listed ? Whole(s.PropIdx) : Missing()},
-                {"listFrom", "Suitable from position", "", listed ? Whole(range.min) : Missing()},
-                {"listTo", "Suitable to position", "", listed ? Whole(range.max) : Missing()},
-                {"peakEff", "peak eff", "", Flag(PeakEffLit(s, pre))},
-                {"diameter", "Diameter", PropLengthUnit(s), PropLength(s, p.Diameter)},
-                {"pitch", "Pitch", PropLengthUnit(s), PropLength(s, p.Pitch)},
-                {"blades", "# Blades", "", Number(p.Blades, "##")},
-                {"Kp", "Kp (power)", "", absorbs ? Number(p.Kpower, "0.###") : Missing()},
-                {"K2", "K2 (thrust)", "", absorbs ? Number(p.K2, "0.###") : Missing()},
-                {"n100W", "n100W", "rpm",
-                 absorbs ? Number(PropRpm100W(s, p), "#####0") : Missing()},
-            }};
+    return {
+        "propeller",
+        "Propeller",
+        {
+            {"kind", "Kind", "", Text(kindName(s.PropSource))},
+            {"brand", "Brand", "", Text(p.Brand)},
+            {"reference", "Reference", "", Text(p.Reference)},
+            {"number", "Library number", "",
+             library ? Whole(s.FilteredProps[s.PropIdx]) : Missing()},
+            {"position", "Position in the list", "", listed ? Whole(s.PropIdx) : Missing()},
+            {"listFrom", "Suitable from position", "", listed ? Whole(range.min) : Missing()},
+            {"listTo", "Suitable to position", "", listed ? Whole(range.max) : Missing()},
+            {"peakEff", "peak eff", "", Flag(PeakEffLit(s, pre))},
+            {"diameter", "Diameter", PropLengthUnit(s), PropLength(s, p.Diameter)},
+            {"pitch", "Pitch", PropLengthUnit(s), PropLength(s, p.Pitch)},
+            {"blades", "# Blades", "", Number(p.Blades, "##")},
+            {"Kp", "Kp (power)", "", absorbs ? Number(p.Kpower, "0.###") : Missing()},
+            {"K2", "K2 (thrust)", "", absorbs ? Number(p.K2, "0.###") : Missing()},
+            {"n100W", "n100W", "rpm", absorbs ? Number(PropRpm100W(s, p), "#####0") : Missing()},
+        }};
 }
 
 // The efficiency against the best the motor reaches after the motor-on time.
@@ -150,8 +150,7 @@ Group performanceGroup(const AppState& s, const PropPoint& point) {
         {"motorRpm", "Motor rpm", "rpm", Number(s.TotalRatio * s.PropRpm, "#####0")},
         {"propRpm", "Prop rpm", "rpm", Number(s.PropRpm, "####0")},
         {"thrust", "Thrust", ThrustUnitOf(s), Thrust(s, s.OpThrust)},
-        {"pitchSpeed", "Pitch speed", SpeedUnitOf(s),
-         Speed(s, s.PropRpm * s.CurProp.Pitch / 60)},
+        {"pitchSpeed", "Pitch speed", SpeedUnitOf(s), Speed(s, s.PropRpm * s.CurProp.Pitch / 60)},
         {"torque", "Torque", TorqueUnitOf(s), Torque(s, s.OpTorque)},
         {"efficiency", "Efficiency", "%", Number(100 * s.OpEta, "###0.#")},
         {"temperature", "Temp. (estim.)", TempUnitOf(s), Temperature(s, s.Tmotor)},
@@ -186,9 +185,14 @@ std::vector<std::string> warningsOf(const PropPoint& p) {
 
 Report PointReport(const AppState& s, const PropPoint& point, const Preselection& pre) {
     Report r;
-    r.groups = {motorGroup(s),          supplyGroup(s),       escGroup(s),
-                gearboxGroup(s),        airGroup(s),          peakGroup(s),
-                propellerGroup(s, pre), performanceGroup(s, point)};
+    r.groups = {motorGroup(s),
+                supplyGroup(s),
+                escGroup(s),
+                gearboxGroup(s),
+                airGroup(s),
+                peakGroup(s),
+                propellerGroup(s, pre),
+                performanceGroup(s, point)};
     r.warnings = warningsOf(point);
     return r;
 }

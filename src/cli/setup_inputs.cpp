@@ -135,8 +135,8 @@ void applyGearEff(AppState& s, double given, InputNotes& notes) {
         v.correct(100, Lines("warning : Gearbox efficiency > 100% is not considered",
                              "100% will be selected"));
     } else if (fraction < kGBeffRange.min) {
-        v.correct(10, Lines("warning : Gearbox efficiency < 10% seems too low",
-                            "10% will be selected"));
+        v.correct(
+            10, Lines("warning : Gearbox efficiency < 10% seems too low", "10% will be selected"));
     } else if (fraction < 0.5) {
         v.warn("warning : Gearbox efficiency < 50% seems very bad");
     }

@@ -33,16 +33,14 @@ void addMotorOptions(CLI::App& app, SetupOptions& o) {
         ->type_name("NAME|N")
         ->group(group);
     AddNumberOption(app, "--kv", o.kv, "Speed constant", "RPM/V")->group(group);
-    AddNumberOption(app, "--rm", o.rm, "Winding resistance, terminal to terminal, at 20 °C",
-                    "OHM")
+    AddNumberOption(app, "--rm", o.rm, "Winding resistance, terminal to terminal, at 20 °C", "OHM")
         ->group(group);
     AddNumberOption(app, "--vo", o.vo, "Voltage of the no-load current measurement", "V")
         ->group(group);
     AddNumberOption(app, "--io", o.io,
                     "No-load current, measured at --vo (without it: at the supply voltage)", "A")
         ->group(group);
-    AddNumberOption(app, "--weight", o.weight, "Motor weight (g; oz with --units imperial)",
-                    "MASS")
+    AddNumberOption(app, "--weight", o.weight, "Motor weight (g; oz with --units imperial)", "MASS")
         ->group(group);
     AddNumberOption(app, "--imax", o.imax, "Motor's maximum current", "A")->group(group);
 }
@@ -51,11 +49,12 @@ void addSupplyOptions(CLI::App& app, SetupOptions& o) {
     const std::string group = "Supply (default: the motor's own test voltage)";
     CLI::Option* voltage =
         AddNumberOption(app, "--voltage", o.voltage, "No-load supply voltage", "V")->group(group);
-    CLI::Option* chemistry = app.add_option("--chemistry", o.chemistry,
-                                            "Cell type of a battery pack (default with --cells: lipo)")
-                                 ->type_name("lipo|liion|life|nimh|nicd|alka")
-                                 ->transform(CLI::IsMember(chemistryNames(), CLI::ignore_case))
-                                 ->group(group);
+    CLI::Option* chemistry =
+        app.add_option("--chemistry", o.chemistry,
+                       "Cell type of a battery pack (default with --cells: lipo)")
+            ->type_name("lipo|liion|life|nimh|nicd|alka")
+            ->transform(CLI::IsMember(chemistryNames(), CLI::ignore_case))
+            ->group(group);
     CLI::Option* cells = AddNumberOption(app, "--cells", o.cells,
                                          "Number of cells (default with --chemistry: the count "
                                          "nearest to the motor's test voltage)",
@@ -126,15 +125,14 @@ void AddPropOptions(CLI::App& app, PropOptions& o) {
                                ->type_name("[N]")
                                ->expected(0, 1)
                                ->group(group);
-    CLI::Option* none = app.add_flag("--no-prop", o.noProp, "No propeller (no-load test)")
-                            ->group(group);
+    CLI::Option* none =
+        app.add_flag("--no-prop", o.noProp, "No propeller (no-load test)")->group(group);
     prop->excludes(generic)->excludes(none);
     generic->excludes(none);
     std::vector<CLI::Option*> own = {
-        AddNumberOption(app, "--diameter", o.diameter,
-                        "Diameter (inch; cm with --units metric)", "LENGTH"),
-        AddNumberOption(app, "--pitch", o.pitch, "Pitch (inch; cm with --units metric)",
+        AddNumberOption(app, "--diameter", o.diameter, "Diameter (inch; cm with --units metric)",
                         "LENGTH"),
+        AddNumberOption(app, "--pitch", o.pitch, "Pitch (inch; cm with --units metric)", "LENGTH"),
         AddNumberOption(app, "--blades", o.blades, "Number of blades", "N"),
         AddNumberOption(app, "--kp", o.kp, "Power coefficient", "K"),
         AddNumberOption(app, "--k2", o.k2, "Thrust coefficient", "K"),

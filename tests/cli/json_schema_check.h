@@ -14,7 +14,6 @@ namespace ziru::testing {
 
 // Every place where `document` breaks `schema`, as "/path: reason"; empty
 // when it conforms.
-std::vector<std::string> SchemaErrors(const nlohmann::json& schema,
-                                      const nlohmann::json& document);
+std::vector<std::string> SchemaErrors(const nlohmann::json& schema, const nlohmann::json& document);
 
 } // namespace ziru::testing

@@ -51,16 +51,16 @@ TEST_F(CalcTest, EveryJsonOutputConformsToTheSchema) {
 
 TEST(JsonSchemaCheck, FindsWhatBreaksTheSchema) {
     const Json schema = schemaFile();
-    Json point = {{"command", "point"}, {"unitSystem", "program"}, {"warnings", Json::array()},
+    Json point = {{"command", "point"},
+                  {"unitSystem", "program"},
+                  {"warnings", Json::array()},
                   {"inputNotes", Json::array()}};
     EXPECT_FALSE(testing::SchemaErrors(schema, point).empty()); // no groups
-    Json motors = {{"command", "motors"},
-                   {"unitSystem", "metric"},
-                   {"warnings", Json::array()},
-                   {"inputNotes", Json::array()},
-                   {"units", {{"Kv", "rpm/V"}}},
-                   {"rows", Json::array()}};
-    EXPECT_TRUE(testing::SchemaErrors(schema, motors).empty()) << joined(testing::SchemaErrors(schema, motors));
+    Json motors = {{"command", "motors"},        {"unitSystem", "metric"},
+                   {"warnings", Json::array()},  {"inputNotes", Json::array()},
+                   {"units", {{"Kv", "rpm/V"}}}, {"rows", Json::array()}};
+    EXPECT_TRUE(testing::SchemaErrors(schema, motors).empty())
+        << joined(testing::SchemaErrors(schema, motors));
     Json wrongSystem = motors;
     wrongSystem["unitSystem"] = "nautical";
     EXPECT_FALSE(testing::SchemaErrors(schema, wrongSystem).empty());

@@ -23,9 +23,8 @@ TEST_F(CalcTest, PropsRanksAsThePreselectionAndMarksTheSuitableWindow) {
     EXPECT_TRUE(rows[0]["peakEff"]);
     EXPECT_EQ(rows[0]["number"], point["propeller"]["number"]);
     EXPECT_EQ(rows[0]["efficiency"], point["performance"]["efficiency"]["value"]);
-    EXPECT_EQ(props["setup"]["best"],
-              point["propeller"]["brand"].get<std::string>() + " " +
-                  point["propeller"]["reference"].get<std::string>());
+    EXPECT_EQ(props["setup"]["best"], point["propeller"]["brand"].get<std::string>() + " " +
+                                          point["propeller"]["reference"].get<std::string>());
     // Ranks follow the efficiency, then the unranked in library order.
     int lastRank = 0;
     double lastEta = 1e9;

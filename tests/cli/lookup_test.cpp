@@ -32,8 +32,10 @@ TEST(Lookup, SuggestsTheClosestNames) {
               (std::vector<std::string>{"ZK2814-12", "ZK2814-10", "ZK2208-14"}));
     EXPECT_EQ(ClosestNames("2208-14e", names, {}, 1), (std::vector<std::string>{"ZK2208-14E"}));
     // A propeller typed without its brand is matched by its reference.
-    EXPECT_EQ(ClosestNames("10x7", {"Master Airscrew 11x8", "APC 10x7 E"}, {"11x8", "10x7 E"}, 1),
-              (std::vector<std::string>{"APC 10x7 E"}));
+    const std::vector<std::string> props = {"APC 9x6", "Master Airscrew 10x7"};
+    EXPECT_EQ(ClosestNames("10x7", props, {}, 1), (std::vector<std::string>{"APC 9x6"}));
+    EXPECT_EQ(ClosestNames("10x7", props, {"9x6", "10x7"}, 1),
+              (std::vector<std::string>{"Master Airscrew 10x7"}));
     EXPECT_TRUE(ClosestNames("x", {}).empty());
 }
 
@@ -43,9 +45,17 @@ TEST(ParseOptionNumber, TakesTheWholeTextAsANumber) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"12", 12},     {"-3.5", -3.5}, {"+7", 7},          {"1,5", 1.5},
-        {"2e3", 2000},  {".5", 0.5},    {"", std::nullopt}, {"12abc", std::nullopt},
-        {" 12", std::nullopt},          {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"12", 12},
+        {"-3.5", -3.5},
+        {"+7", 7},
+        {"1,5", 1.5},
+        {"2e3", 2000},
+        {".5", 0.5},
+        {"", std::nullopt},
+        {"12abc", std::nullopt},
+        {" 12", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
         {"1e999", std::nullopt},
     };
     for (const Case& c : cases) {

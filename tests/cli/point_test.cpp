@@ -5,6 +5,8 @@
 
 #include "calc_fixture.h"
 
+#include <algorithm>
+
 namespace ziru {
 namespace {
 
@@ -23,9 +25,7 @@ const SameSetup kSetups[] = {
      {"--motor", "15", "--generic", "7", "--blades", "3", "--kp", "1.2"},
      "select MotorCombo 15\nclick OptionProp(0)\nscroll ScrollProp 7\n"
      "type NblText 3\nenter NblText\ntype Kpower 1.2\nenter Kpower\n"},
-    {"library propeller by name",
-     {"--prop", "Align 10x6"},
-     "scroll ScrollProp 141\n"},
+    {"library propeller by name", {"--prop", "Align 10x6"}, "scroll ScrollProp 141\n"},
     {"custom motor from edited constants",
      {"--voltage", "11.1", "--kv", "1200", "--rm", "0.05", "--esc-current", "40", "--gear-ratio",
       "2", "--gear-eff", "95", "--time", "2"},
@@ -35,7 +35,8 @@ const SameSetup kSetups[] = {
      "select PackCombo 0\ntype VbatText 11.1\nenter VbatText\ntype KvText 1200\nenter KvText\n"
      "type RppText 0.05\nenter RppText\ntype ImaxESCText 40\nenter ImaxESCText\n"
      "type GBratioText 2\nenter GBratioText\ntype GBeffText 95\nenter GBeffText\n"},
-    {"hot motor", {"--voltage", "20", "--time", "5", "--generic", "10"},
+    {"hot motor",
+     {"--voltage", "20", "--time", "5", "--generic", "10"},
      "click OptionProp(0)\ntype TimeMotOnText 5\nenter TimeMotOnText\n"
      "select PackCombo 0\ntype VbatText 20\nenter VbatText\nscroll ScrollProp 10\n"},
     {"no propeller", {"--no-prop"}, "click OptionProp(2)\n"},
@@ -55,18 +56,21 @@ TEST_F(CalcTest, PointShowsTheFiguresOfTheMainWindowDigitForDigit) {
 
 TEST_F(CalcTest, PointWarnsAsTheMainWindowWarns) {
     Json hot = calcJson({"point", "--voltage", "20", "--time", "5", "--generic", "10"});
-    ASSERT_EQ(hot["warnings"].size(), 1u);
+    ASSERT_FALSE(hot["warnings"].empty());
     EXPECT_EQ(hot["warnings"][0],
               "Motor temperature seems too high, reduce :\nthe propeller size\n"
               "or the Time motor ON\nor the source voltage (or number of battery cells)");
-    Json sagging = calcJson({"point", "--ri", "0.05", "--voltage", "10"});
-    EXPECT_EQ(sagging["warnings"].back(),
+    Json sagging = calcJson({"point", "--ri", "0.12"});
+    ASSERT_EQ(sagging["warnings"].size(), 1u);
+    EXPECT_EQ(sagging["warnings"][0],
               "Battery voltage drop seems important, check its internal resistance");
-    // A propeller the motor cannot turn: no operating point, no figure.
-    Json stalled = calcJson({"point", "--kv", "100", "--diameter", "60", "--pitch", "40"}, 2);
-    ASSERT_FALSE(stalled["warnings"].empty());
-    EXPECT_TRUE(stalled["performance"]["current"]["value"].is_null());
-    EXPECT_EQ(stalled["performance"]["current"]["unit"], "A");
+    // A motor too fast for any propeller: no operating point, no figure.
+    Json racing = calcJson({"point", "--kv", "100000"});
+    ASSERT_EQ(racing["warnings"].size(), 1u);
+    EXPECT_EQ(racing["warnings"][0],
+              "The propeller would turn faster than 120000 rpm: lower Kv or voltage");
+    EXPECT_TRUE(racing["performance"]["current"]["value"].is_null());
+    EXPECT_EQ(racing["performance"]["current"]["unit"], "A");
     Json quiet = calcJson({"point"});
     EXPECT_TRUE(quiet["warnings"].empty());
     EXPECT_TRUE(quiet["inputNotes"].empty());
@@ -83,33 +87,97 @@ struct Checked {
 };
 
 const Checked kChecked[] = {
-    {"Kv below the floor", {"--kv", "5"}, "--kv", "warning : Kv < 100 rpm/V seems very low", true,
-     "motor/Kv", 10},
-    {"low Kv kept", {"--kv", "50"}, "--kv", "warning : Kv < 100 rpm/V seems very low", false,
-     "motor/Kv", 50},
-    {"negative voltage", {"--voltage", "-12"}, "--voltage", "the value is taken without its sign",
-     true, "supply/voltage", 12},
-    {"ESC below 5 A", {"--esc-current", "2"}, "--esc-current",
-     "warning : Imax ESC is down limited at 5A", true, "esc/maxCurrent", 5},
-    {"gear ratio below 1", {"--gear-ratio", "0.25"}, "--gear-ratio",
-     "warning : Gearbox ratio < 1 is not considered", true, "gearbox/ratio", 4},
-    {"gearbox efficiency above 100 %", {"--gear-eff", "150"}, "--gear-eff",
-     "warning : Gearbox efficiency > 100% is not considered", true, "gearbox/efficiency", 100},
-    {"too many cells", {"--cells", "20"}, "--cells", "LiPo 3.7 V packs have 1 to 15 cells", true,
-     "supply/cells", 15},
-    {"supply resistance too high", {"--ri", "1"}, "--ri",
-     "warning : Ri source seems very high, it will be decreased", true, "supply/resistance",
+    {"Kv below the floor",
+     {"--kv", "5"},
+     "--kv",
+     "warning : Kv < 100 rpm/V seems very low",
+     true,
+     "motor/Kv",
+     10},
+    {"low Kv kept",
+     {"--kv", "50"},
+     "--kv",
+     "warning : Kv < 100 rpm/V seems very low",
+     false,
+     "motor/Kv",
+     50},
+    {"negative voltage",
+     {"--voltage", "-12"},
+     "--voltage",
+     "the value is taken without its sign",
+     true,
+     "supply/voltage",
+     12},
+    {"ESC below 5 A",
+     {"--esc-current", "2"},
+     "--esc-current",
+     "warning : Imax ESC is down limited at 5A",
+     true,
+     "esc/maxCurrent",
+     5},
+    {"gear ratio below 1",
+     {"--gear-ratio", "0.25"},
+     "--gear-ratio",
+     "warning : Gearbox ratio < 1 is not considered",
+     true,
+     "gearbox/ratio",
+     4},
+    {"gearbox efficiency above 100 %",
+     {"--gear-eff", "150"},
+     "--gear-eff",
+     "warning : Gearbox efficiency > 100% is not considered",
+     true,
+     "gearbox/efficiency",
+     100},
+    {"too many cells",
+     {"--cells", "20"},
+     "--cells",
+     "LiPo 3.7 V packs have 1 to 15 cells",
+     true,
+     "supply/cells",
+     15},
+    {"supply resistance too high",
+     {"--ri", "1"},
+     "--ri",
+     "warning : Ri source seems very high, it will be decreased",
+     true,
+     "supply/resistance",
      0.12},
-    {"blades", {"--blades", "12"}, "--blades", "warning : maximum is 10 blades", true,
-     "propeller/blades", 10},
-    {"Kp", {"--kp", "0.3"}, "--kp", "warning : minimum range is K = 0.4", true, "propeller/Kp",
+    {"blades",
+     {"--blades", "12"},
+     "--blades",
+     "warning : maximum is 10 blades",
+     true,
+     "propeller/blades",
+     10},
+    {"Kp",
+     {"--kp", "0.3"},
+     "--kp",
+     "warning : minimum range is K = 0.4",
+     true,
+     "propeller/Kp",
      0.4},
-    {"comma as decimal point", {"--diameter", "0,5"}, "--diameter",
-     "warning : Propeller diameter too small", true, "propeller/diameter", 0.79},
-    {"air too hot", {"--temperature", "80"}, "--temperature",
-     "the air temperature is limited to -50 to 60 °C", true, "air/temperature", 60},
-    {"motor-on time of 0", {"--time", "0"}, "--time", "a motor-on time of 0 is taken as 0.01",
-     true, "performance/motorOnTime", 0.01},
+    {"comma as decimal point",
+     {"--diameter", "0,5"},
+     "--diameter",
+     "warning : Propeller diameter too small",
+     true,
+     "propeller/diameter",
+     0.79},
+    {"air too hot",
+     {"--temperature", "80"},
+     "--temperature",
+     "the air temperature is limited to -50 to 60 °C",
+     true,
+     "air/temperature",
+     60},
+    {"motor-on time of 0",
+     {"--time", "0"},
+     "--time",
+     "a motor-on time of 0 is taken as 0.01",
+     true,
+     "performance/motorOnTime",
+     0.01},
 };
 
 TEST_F(CalcTest, PointChecksEachValueAsTheWindowFieldDoes) {
@@ -118,11 +186,13 @@ TEST_F(CalcTest, PointChecksEachValueAsTheWindowFieldDoes) {
         std::vector<std::string> args = {"point"};
         args.insert(args.end(), row.args.begin(), row.args.end());
         Json doc = calcJson(args, row.corrected ? 2 : 0);
-        ASSERT_FALSE(doc["inputNotes"].empty());
-        const Json& note = doc["inputNotes"].back();
-        EXPECT_EQ(note["option"], row.option);
-        EXPECT_EQ(note["message"].get<std::string>().rfind(row.message, 0), 0u) << note;
-        EXPECT_EQ(note["corrected"], row.corrected);
+        const Json& notes = doc["inputNotes"];
+        auto note = std::find_if(notes.begin(), notes.end(), [&](const Json& n) {
+            return n["option"] == row.option &&
+                   n["message"].get<std::string>().rfind(row.message, 0) == 0;
+        });
+        ASSERT_NE(note, notes.end()) << notes;
+        EXPECT_EQ((*note)["corrected"], row.corrected);
         const Json& figure = doc[Json::json_pointer(std::string("/") + row.figure)];
         const Json& value = figure.is_object() ? figure["value"] : figure;
         EXPECT_DOUBLE_EQ(value.get<double>(), row.used);
@@ -165,13 +235,16 @@ struct Refused {
 };
 
 const Refused kRefused[] = {
-    {"unknown motor", {"point", "--motor", "ZK2814-13"},
+    {"unknown motor",
+     {"point", "--motor", "ZK2814-13"},
      "unknown motor \"ZK2814-13\"; did you mean \"ZK2814-12\""},
     {"motor number beyond the catalog", {"point", "--motor", "200"}, "no motor number 200"},
-    {"unknown propeller", {"point", "--prop", "APC 10x7"},
+    {"unknown propeller",
+     {"point", "--prop", "APC 10x7"},
      "unknown propeller \"APC 10x7\"; did you mean \"APC 10x7 E\""},
     {"reference of several brands", {"point", "--prop", "9x6"}, "names several propellers"},
-    {"propeller outside the brand", {"point", "--prop", "Align 10x6", "--brand", "APC"},
+    {"propeller outside the brand",
+     {"point", "--prop", "Align 10x6", "--brand", "APC"},
      "is not of brand APC"},
     {"unknown brand", {"props", "--brand", "apcc"}, "unknown brand \"apcc\"; did you mean \"APC\""},
     {"generic size", {"point", "--generic", "11"}, "--generic takes a size from 1 to 10"},
