@@ -1,6 +1,5 @@
 #include "cli/calc_app.h"
 
-#include "catalog/prop_library.h"
 #include "cli/calc_error.h"
 #include "cli/catalog_reports.h"
 #include "cli/curve_report.h"
@@ -38,7 +37,6 @@ void addOutputOptions(CLI::App& sub, OutputOptions& o) {
     sub.add_option("--units", o.units,
                    "Units shown and typed: metric, or imperial (default: the program's, "
                    "propellers in inches and the rest metric)")
-        ->type_name("metric|imperial")
         ->check(CLI::IsMember({"metric", "imperial"}));
     CLI::Option* json = sub.add_flag("--json", o.json, "Print one JSON document");
     sub.add_flag("--csv", o.csv, "Print CSV")->excludes(json);
@@ -167,7 +165,6 @@ private:
                             });
         AddSetupOptions(*sub, setup_);
         sub->add_option("--order", order_, "rank (default) or library order")
-            ->type_name("rank|library")
             ->check(CLI::IsMember({"rank", "library"}));
         sub->add_flag("--suitable", suitableOnly_, "Only the window of suitable propellers");
     }

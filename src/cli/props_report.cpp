@@ -3,7 +3,6 @@
 #include "catalog/prop_library.h"
 #include "cli/figures.h"
 #include "cli/lookup.h"
-#include "core/formats.h"
 #include "core/motor_model.h"
 #include "model/state_bridge.h"
 
