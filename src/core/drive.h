@@ -12,6 +12,8 @@
 #include "core/records.h"
 #include "core/units.h"
 
+#include <span>
+
 namespace ziru {
 
 // The motor in use on its supply, ESC and gearbox, in its air: what the
@@ -68,6 +70,9 @@ struct Solution {
     double PropRpm = 0;   // rpm
     int Passes = 0;       // relaxation passes completed; 0 when the start speed is too high
     bool converged = false;
+    // Some pass found the motor colder than the air or its winding without
+    // resistance: the supply collapsed under a load the motor cannot turn.
+    bool collapsed = false;
 };
 
 struct EtaMaxResult {
@@ -93,6 +98,10 @@ inline constexpr int kMaxSolverPasses = 1000;
 // Winding resistance at temperature T (degC).
 double RppAt(const Drive& d, double T);
 
+// A motor state no real motor reaches: colder than the air, or a winding
+// without resistance (the supply has collapsed).
+bool Collapsed(const Drive& d, const MotorState& m);
+
 // Share of the final temperature rise reached after t minutes.
 double HeatingShare(const Drive& d, double t);
 
@@ -108,6 +117,11 @@ double PropRpm100W(double factorPin, const PropRecord& prop);
 
 // The operating point of the motor with `prop` after t minutes.
 Solution Solve(const Drive& d, const PropRecord& prop, double t);
+
+// The operating points of several propellers on one drive, each exactly as
+// Solve gives it; faster than one Solve after the other.
+void SolveMany(const Drive& d, std::span<const PropRecord* const> props, double t,
+               std::span<Solution> out);
 
 // No-load current at `Vbat`, with the ESC's own consumption; completes the
 // second no-load point of `motor` when only one is known.

@@ -53,6 +53,11 @@ void InitPlaneDefaults(AppState& s) {
     p.WingSpan = 1.0f;
     p.Czmax = 0.9f;
     s.PlaneDataReady = false;
+    // The type table's row for an unknown type, so that the wizard never
+    // sizes from zero ratios.
+    s.SpeedRatio = 2;
+    s.ThrustRatio = 0.6;
+    s.MotorPowerRatio = 2.5;
 }
 
 namespace {

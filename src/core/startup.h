@@ -16,7 +16,7 @@ void InitUnitLabels(AppState& s);
 // help text of the motor list.
 void InitCatalogTexts(AppState& s);
 
-// The wizard's default plane; PlaneDataReady = false.
+// The wizard's default plane and design ratios; PlaneDataReady = false.
 void InitPlaneDefaults(AppState& s);
 
 // The defaults of the program state, set at the first loading of the main

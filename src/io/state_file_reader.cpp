@@ -1,6 +1,7 @@
 #include "io/state_file_reader.h"
 
 #include "core/formats.h"
+#include "io/documented_defaults.h"
 #include "io/settings_file.h"
 
 #include <algorithm>
@@ -154,6 +155,21 @@ bool storeLine(const StateRef<T>& target, const LineSpec& row, std::string_view 
     return store(target, row, *value, s);
 }
 
+// A line that cannot be read gives its value's documented default.
+void takeDefault(const LineSpec& row, AppState& s) {
+    const AppState& defaults = DocumentedDefaults();
+    std::visit(
+        [&](const auto& target) {
+            using Target = std::decay_t<decltype(target)>;
+            if constexpr (std::is_same_v<Target, LabelRef>) {
+                target.set(s, target.get(defaults));
+            } else if constexpr (!std::is_same_v<Target, std::monostate>) {
+                target.ref(s) = target.get(defaults);
+            }
+        },
+        row.target);
+}
+
 // One line into the state; false when it cannot be read.
 bool readLine(const LineSpec& row, std::string_view line, AppState& s,
               std::vector<std::string>& messages) {
@@ -190,6 +206,7 @@ std::vector<std::string> ReadStateText(std::string_view text, AppState& s, State
     for (const LineSpec& row : LayoutOf(kind)) {
         std::optional<std::string_view> line = lines.next();
         if (!line || !readLine(row, *line, s, messages)) {
+            takeDefault(row, s);
             damaged = true;
         }
     }

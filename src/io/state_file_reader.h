@@ -13,8 +13,9 @@ namespace ziru {
 
 // Reads the lines in order into the state and returns the messages for the
 // user. A line that cannot be read (missing, not of its kind, not finite, or
-// a value the program never holds) keeps the value the state had, and the
-// damage is reported once, after the other messages. A settings file whose
+// a value the program never holds) gives its value's documented default
+// (never a 0 the program cannot work with, nor a value of the setup the file
+// replaces), and the damage is reported once, after the other messages. A settings file whose
 // title is not AppTitle is reported as a new release; its values are read
 // all the same.
 std::vector<std::string> ReadStateText(std::string_view text, AppState& s, StateFileKind kind);

@@ -36,12 +36,14 @@ Curves ComputeCurves(const Drive& d, const CurveInputs& in) {
     c.EtaMax = 0;
     for (int i = c.CurveFirst; i <= 100; ++i) {
         double I = std::max(c.GraphImax * i / 100.0, d.IoBat);
-        c.last = MotorAt(d, I, 0);
-        c.CurvePout[i] = c.last.Pout;
-        double eta = efficiency(c.last);
-        if (eta < 0) {
+        MotorState state = MotorAt(d, I, 0);
+        double eta = efficiency(state);
+        // Beyond where the motor's state makes sense the cold curve ends.
+        if (!(eta >= 0 && eta <= 1) || Collapsed(d, state)) {
             break;
         }
+        c.last = state;
+        c.CurvePout[i] = c.last.Pout;
         if (eta >= c.EtaMax && eta < 0.99) {
             c.EtaMax = eta;
             c.IetaMax = I;
@@ -57,18 +59,27 @@ Curves ComputeCurves(const Drive& d, const CurveInputs& in) {
     c.CurveLast = 200;
     c.reached = c.CurveFirst;
     for (int i = c.CurveFirst; i <= 200; ++i) {
-        c.reached = i;
         double I = SampleCurrent(c, d.IoBat, i);
+        MotorState state = MotorAt(d, I, heating);
+        double eta = efficiency(state);
+        if (!(eta >= 0 && eta <= 1) || Collapsed(d, state)) {
+            // Beyond where the motor's state makes sense: the curves end
+            // at the last sample that does.
+            if (!endFound) {
+                c.CurveLast = std::max(c.CurveFirst, i - 1);
+            }
+            break;
+        }
+        c.reached = i;
         if (I == d.IoBat) {
             c.CurveFirst = i; // ends as the last sample at the no-load current
         }
-        c.last = MotorAt(d, I, heating);
+        c.last = state;
         c.CurvePout[i] = c.last.Pout;
         c.CurveTemp[i] = c.last.Tmotor;
-        c.CurveEta[i] = efficiency(c.last);
+        c.CurveEta[i] = eta;
         c.CurveRpmProp[i] = c.last.Rpm / d.TotalRatio;
         c.CurveRpmMotor[i] = c.last.Rpm;
-        double eta = c.CurveEta[i];
         if (eta >= c.EtaMaxWarm) {
             c.EtaMaxWarm = eta;
             c.IetaGraph = I;

@@ -2,6 +2,9 @@
 
 #include "model/prop_point.h"
 
+#include <algorithm>
+#include <span>
+
 namespace ziru {
 
 namespace {
@@ -33,19 +36,6 @@ double genericDiameter(int k, double d0) {
     }
 }
 
-// A propeller's point after the motor-on time, and whether there is one.
-struct Evaluated {
-    Solution solution;
-    PointFault fault = PointFault::None;
-};
-
-Evaluated evaluate(const PreparedMotor& motor, const PropRecord& prop, double t) {
-    Evaluated e;
-    e.solution = Solve(motor.drive, prop, t);
-    e.fault = FaultOf(e.solution, motor.drive.Tamb);
-    return e;
-}
-
 } // namespace
 
 void GenericPreselected(const Setup& in, const PreparedMotor& motor, const Curves& curves,
@@ -53,7 +43,7 @@ void GenericPreselected(const Setup& in, const PreparedMotor& motor, const Curve
     out.DPratio = in.DPratio > 0 ? in.DPratio : in.DPratioDefault;
     out.optimum = SizeOptimum(motor.drive, curves.IetaGraph, out.DPratio, in.UnitProp);
     out.generic = in.generic;
-    double best = 0;
+    std::array<const PropRecord*, 10> family;
     for (int k = 1; k <= 10; ++k) {
         PropRecord& p = out.generic[k];
         // An optimum that could not be sized (a motor without power) leaves
@@ -64,9 +54,15 @@ void GenericPreselected(const Setup& in, const PreparedMotor& motor, const Curve
             p.Kpower = 1;
             p.N100W = static_cast<float>(PropRpm100W(in.FactorPin, p));
         }
-        Evaluated e = evaluate(motor, p, in.TimeMotOn);
-        if (e.fault == PointFault::None && e.solution.Eta > best) {
-            best = e.solution.Eta;
+        family[k - 1] = &p;
+    }
+    std::array<Solution, 10> solutions;
+    SolveMany(motor.drive, family, in.TimeMotOn, solutions);
+    double best = 0;
+    for (int k = 1; k <= 10; ++k) {
+        const Solution& solution = solutions[k - 1];
+        if (FaultOf(solution) == PointFault::None && solution.Eta > best) {
+            best = solution.Eta;
             out.BestGenericIdx = static_cast<int16_t>(k);
         }
     }
@@ -81,11 +77,26 @@ void LibraryPreselected(const Setup& in, const PreparedMotor& motor, const Curve
     out.LibMaxN100W = in.LibMaxN100W;
     const double optimumN100W = out.optimum.sized ? out.optimum.N100W : 0;
     double best = 0;
+    // Solved a few at a time, ahead of the walk; the walk may stop before
+    // using the last ones.
+    constexpr int kAhead = 8;
+    std::array<const PropRecord*, kAhead> ahead;
+    std::array<Solution, kAhead> solutions;
     for (int i = 1; i <= list.count; ++i) {
         const PropRecord& p = catalog.PropLib[list.index[i]];
-        Evaluated e = evaluate(motor, p, in.TimeMotOn);
-        if (e.fault == PointFault::None && e.solution.Eta > best) {
-            best = e.solution.Eta;
+        const int slot = (i - 1) % kAhead;
+        if (slot == 0) {
+            int count = std::min(kAhead, list.count - i + 1);
+            for (int k = 0; k < count; ++k) {
+                ahead[k] = &catalog.PropLib[list.index[i + k]];
+            }
+            SolveMany(motor.drive, std::span(ahead.data(), count), in.TimeMotOn,
+                      std::span(solutions.data(), count));
+        }
+        const Solution& solution = solutions[slot];
+        const PointFault fault = FaultOf(solution);
+        if (fault == PointFault::None && solution.Eta > best) {
+            best = solution.Eta;
             out.BestLibIdx = static_cast<int16_t>(i);
         }
         // Needing more than 1.5 times the optimum's speed to absorb 100 W:
@@ -96,9 +107,9 @@ void LibraryPreselected(const Setup& in, const PreparedMotor& motor, const Curve
         }
         // The first propeller that overloads the motor ends the window: past
         // the end of the efficiency curve, too hot, or more than it can turn.
-        bool overloads = e.fault == PointFault::None ? e.solution.Current > curves.IetaLineEnd ||
-                                                           e.solution.motor.Tmotor > in.TmaxMotor
-                                                     : e.fault != PointFault::Overspeed;
+        bool overloads = fault == PointFault::None ? solution.Current > curves.IetaLineEnd ||
+                                                         solution.motor.Tmotor > in.TmaxMotor
+                                                   : fault != PointFault::Overspeed;
         if (overloads) {
             out.LibMaxIdx = static_cast<int16_t>(i);
             out.LibMaxN100W = p.N100W;

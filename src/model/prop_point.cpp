@@ -28,36 +28,44 @@ std::string FaultMessage(PointFault fault) {
     case PointFault::Stall:
         return "The motor stalls: the propeller is too large for this motor and supply";
     case PointFault::Impossible:
-        return "No operating point: the motor cannot turn against its resistance on this "
-               "supply, check Rm, Io and the voltage";
+        return "No operating point: the motor cannot turn on this supply, check Rm, Io, the "
+               "ESC consumption and the voltage";
     case PointFault::None:
         break;
     }
     return {};
 }
 
-PointFault FaultOf(const Solution& s, double Tamb) {
-    if (!s.converged && s.Passes < kMaxSolverPasses) {
-        return PointFault::Overspeed; // stopped at the speed limit
+PointFault FaultOf(const Solution& s) {
+    if (!s.converged) {
+        // Stopped at the speed limit, unless the supply collapsed on the way
+        // there (a propeller far too large drives the model out of its range).
+        bool overspeed = s.Passes < kMaxSolverPasses && !s.collapsed && s.motor.E > 0;
+        return s.Passes == 0 || overspeed ? PointFault::Overspeed : PointFault::Stall;
     }
-    if (!s.converged || s.motor.E <= 0) {
+    if (s.motor.E <= 0 || s.collapsed) {
         return PointFault::Stall;
     }
-    // A few parts per million below ambient are rounding, not cooling.
-    bool coolerThanAir = s.motor.Tmotor < Tamb - 1e-6 * (1 + std::abs(Tamb));
-    if (!finite(s) || s.Eta < 0 || s.Eta > 1 || coolerThanAir || s.Current < 0 || s.motor.Pin < 0) {
+    if (!finite(s) || s.Eta < 0 || s.Eta > 1 || s.Current < 0 || s.motor.Pin < 0) {
         return PointFault::Impossible;
     }
     return PointFault::None;
+}
+
+bool MotorTurns(const Drive& d) {
+    return MotorAt(d, d.IoBat, 0).E > 0;
 }
 
 PropPoint EvaluateProp(const Drive& d, const PropRecord& prop, const PointInputs& in) {
     PropPoint p;
     p.cold = Solve(d, prop, 0);
     p.warm = Solve(d, prop, in.TimeMotOn);
-    p.fault = FaultOf(p.cold, d.Tamb);
+    p.fault = FaultOf(p.cold);
     if (p.fault == PointFault::None) {
-        p.fault = FaultOf(p.warm, d.Tamb);
+        p.fault = FaultOf(p.warm);
+    }
+    if (!MotorTurns(d)) {
+        p.fault = PointFault::Impossible;
     }
     p.noLoad = prop.Pitch < 0.0002;
     p.Tmotor = d.Tamb;

@@ -21,8 +21,11 @@ enum class PointFault {
 // The message that tells the user why, and what to change.
 std::string FaultMessage(PointFault fault);
 
-// The fault of a solution of a loaded or unloaded propeller in air at Tamb.
-PointFault FaultOf(const Solution& s, double Tamb);
+// Why a solution gives no operating point, if it does not.
+PointFault FaultOf(const Solution& s);
+
+// Whether the motor turns at all on its supply: its back-EMF at no load.
+bool MotorTurns(const Drive& d);
 
 struct PointInputs {
     double TimeMotOn = 0.5; // minutes

@@ -50,7 +50,7 @@ void DrawXGrid(Surface& surface, const PlotGraph& graph, int style) {
     for (int k = 0; k < tickCount(axis); ++k) {
         GridMark mark = gridMark(axis, k, style);
         double v = tickValue(axis, k);
-        std::string text = AutoFormat(v);
+        std::string text = AutoFormat(v, surface.Numbers());
         ScreenPoint p1, p2;
         PlotToScreen(v, yLow, p1, graph);
         PlotToScreen(v, yHigh, p2, graph);
@@ -72,7 +72,8 @@ void DrawYGrid(Surface& surface, const PlotGraph& graph, int style, int32_t deci
         GridMark mark = gridMark(axis, k, style);
         double v = tickValue(axis, k);
         // "####" shows 0 as an empty text, so the corner carries only the X label 0.
-        std::string text = FormatNumber(v, v == 0 || decimalYLabels == 0 ? "####" : "#0.0");
+        std::string text =
+            FormatNumber(v, v == 0 || decimalYLabels == 0 ? "####" : "#0.0", surface.Numbers());
         ScreenPoint p1, p2;
         PlotToScreen(xLow, v, p1, graph);
         PlotToScreen(xHigh, v, p2, graph);

@@ -50,7 +50,8 @@ void LayoutPlot(Surface& surface, PlotGraph& graph, Rgb foreColour) {
     const PlotAxis& x = graph.XAxis;
     double halfLast = 0;
     if (int count = tickCount(x); count > 0) {
-        halfLast = std::nearbyint(surface.TextWidth(AutoFormat(tickValue(x, count - 1))) / 2);
+        halfLast = std::nearbyint(
+            surface.TextWidth(AutoFormat(tickValue(x, count - 1), surface.Numbers())) / 2);
     }
     graph.PlotWidth = toInt16(surface.ScaleWidth() - graph.PlotLeft - halfLast);
     graph.PlotHeight = toInt16(surface.ScaleHeight() - topMargin - bottomMargin - 20);

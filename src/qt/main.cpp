@@ -1,7 +1,9 @@
 // The desktop program.
 //   ziru                                   the program
 //   ziru --screenshot FILE [--window NAME] renders a window to PNG after
-//                                          start-up and exits
+//        [--click NAME]...                 start-up (and after clicking the
+//                                          named buttons or menu entries of
+//                                          the topmost window) and exits
 
 #include "core/globals.h"
 #include "qt/qt_dialogs.h"
@@ -14,17 +16,20 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct Options {
     std::optional<std::string> screenshot; // the PNG to write
     std::string window;                    // the window to render; empty = the topmost
+    std::vector<std::string> clicks;       // controls clicked first, in order
 };
 
 // nullopt (after saying why) when the command line is not understood.
@@ -36,16 +41,18 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.screenshot = argv[++i];
         } else if (arg == "--window" && i + 1 < argc) {
             options.window = argv[++i];
+        } else if (arg == "--click" && i + 1 < argc) {
+            options.clicks.emplace_back(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "ziru: unknown argument '%s'\n"
-                         "usage: ziru [--screenshot FILE [--window NAME]]\n",
+                         "usage: ziru [--screenshot FILE [--window NAME] [--click NAME]...]\n",
                          arg.c_str());
             return std::nullopt;
         }
     }
-    if (!options.window.empty() && !options.screenshot) {
-        std::fprintf(stderr, "ziru: --window goes with --screenshot\n");
+    if ((!options.window.empty() || !options.clicks.empty()) && !options.screenshot) {
+        std::fprintf(stderr, "ziru: --window and --click go with --screenshot\n");
         return std::nullopt;
     }
     return options;
@@ -59,15 +66,25 @@ bool displayAvailable() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-int screenshot(ziru::QtHost& host, ziru::Application& app, ziru::AppState& state,
-               const Options& options) {
-    // The demonstration window is in no menu; it is made here on request.
-    std::unique_ptr<ziru::DemoWindow> demo;
-    if (options.window == "Demo") {
-        demo = std::make_unique<ziru::DemoWindow>(app, state);
-        demo->window().show();
+// The user clicks the control `name` of the topmost window; false (after
+// saying why) when it cannot be clicked.
+bool click(ziru::Application& app, const std::string& name) {
+    ziru::Window* top = app.topmost();
+    ziru::Control* control = top ? top->find(name) : nullptr;
+    if (!control || control->userClick() != ziru::UserResult::Done) {
+        std::fprintf(stderr, "ziru: cannot click '%s'\n", name.c_str());
+        return false;
     }
+    return true;
+}
+
+int render(ziru::QtHost& host, ziru::Application& app, const Options& options) {
     ziru::Window* window = options.window.empty() ? app.topmost() : app.find(options.window);
+    // A window that a menu would open (modally) is shown as it loads, for
+    // the picture only.
+    if (window && !window->visible()) {
+        app.show(*window);
+    }
     if (!window || !window->visible()) {
         std::fprintf(stderr, "ziru: no window '%s' is shown\n", options.window.c_str());
         return 2;
@@ -78,6 +95,35 @@ int screenshot(ziru::QtHost& host, ziru::Application& app, ziru::AppState& state
         return 1;
     }
     return 0;
+}
+
+// The clicks run from the event loop and the picture is taken once they have
+// had their effect: a modal window they open is shown by then, its own loop
+// running. Every loop ends with the picture taken.
+int screenshot(ziru::QtHost& host, ziru::Application& app, ziru::AppState& state,
+               const Options& options) {
+    // The demonstration window is in no menu; it is made here on request.
+    std::unique_ptr<ziru::DemoWindow> demo;
+    if (options.window == "Demo") {
+        demo = std::make_unique<ziru::DemoWindow>(app, state);
+        demo->window().show();
+    }
+    int status = 1;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            status = render(host, app, options);
+            QCoreApplication::exit(status);
+        });
+        for (const std::string& name : options.clicks) {
+            if (!click(app, name)) {
+                status = 2;
+                QCoreApplication::exit(status);
+                return;
+            }
+        }
+    });
+    QApplication::exec();
+    return status;
 }
 
 } // namespace

@@ -21,6 +21,10 @@ std::unique_ptr<Surface> QtHost::createSurface() {
     return std::make_unique<QtSurface>();
 }
 
+NumberLocale QtHost::Numbers() const {
+    return UserNumbers();
+}
+
 void QtHost::showWindow(Window& window) {
     auto& view = views_[&window];
     if (!view) {

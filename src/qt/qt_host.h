@@ -19,6 +19,7 @@ public:
     ~QtHost() override;
 
     std::unique_ptr<Surface> createSurface() override;
+    NumberLocale Numbers() const override;
     void showWindow(Window& window) override;
     void hideWindow(Window& window) override;
     void raiseWindow(Window& window) override;

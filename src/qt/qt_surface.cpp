@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <cmath>
 
 namespace ziru {
@@ -37,6 +38,17 @@ double snapped(double v, double ratio) {
     return (std::floor(v * ratio) + 0.5) / ratio;
 }
 
+// The rectangle between two corners (logical pixels) with its edges on device
+// pixel edges, at least one device pixel wide and high, so that a filled box
+// has sharp edges and a thin one does not vanish.
+QRectF snappedBox(QPointF a, QPointF b, double ratio) {
+    const QRectF r = QRectF(a, b).normalized();
+    const double left = std::round(r.left() * ratio), top = std::round(r.top() * ratio);
+    const double right = std::max(left + 1, std::round(r.right() * ratio));
+    const double bottom = std::max(top + 1, std::round(r.bottom() * ratio));
+    return QRectF(QPointF(left, top) / ratio, QPointF(right, bottom) / ratio);
+}
+
 } // namespace
 
 QFont surfaceFont() {
@@ -47,6 +59,18 @@ QFont surfaceFont() {
 }
 
 QtSurface::QtSurface() : metrics_(surfaceFont(), &referenceDevice()) {}
+
+NumberLocale UserNumbers() {
+    const QLocale user;
+    auto ascii = [](const QString& s, char fallback) {
+        return s.size() == 1 && s[0].unicode() < 128 ? static_cast<char>(s[0].unicode()) : fallback;
+    };
+    return {ascii(user.decimalPoint(), '.'), ascii(user.groupSeparator(), ',')};
+}
+
+NumberLocale QtSurface::Numbers() const {
+    return UserNumbers();
+}
 
 double QtSurface::TextWidth(std::string_view text) const {
     return metrics_.horizontalAdvance(toQString(text)) * kTwipsPerReferencePixel;
@@ -95,6 +119,27 @@ void paintSurface(QPainter& painter, const Surface& surface, double twipsPerPixe
             painter.setPen(pen.color());
             painter.drawText(QPointF(x1, y1 + ascent), toQString(op.text));
             break;
+        case DrawOp::Kind::Box:
+        case DrawOp::Kind::Ellipse: {
+            const QPointF a(x1, y1), b(op.x2 / twipsPerPixel, op.y2 / twipsPerPixel);
+            if (op.filled) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(pen.color());
+            } else {
+                pen.setStyle(Qt::SolidLine);
+                painter.setPen(pen);
+                painter.setBrush(Qt::NoBrush);
+            }
+            if (op.kind == DrawOp::Kind::Ellipse) {
+                painter.drawEllipse(QRectF(a, b).normalized());
+            } else if (op.filled) {
+                painter.drawRect(snappedBox(a, b, ratio));
+            } else {
+                painter.drawRect(QRectF(a, b).normalized());
+            }
+            painter.setBrush(Qt::NoBrush);
+            break;
+        }
         }
     }
 }

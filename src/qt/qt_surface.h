@@ -11,6 +11,10 @@
 
 namespace ziru {
 
+// The user's decimal and group separators, where they are single ASCII
+// characters (otherwise the point form).
+NumberLocale UserNumbers();
+
 // The font of every picture: the desktop's family at 8 points, unhinted so
 // that its widths scale evenly with the resolution.
 QFont surfaceFont();
@@ -21,6 +25,7 @@ public:
 
     double TextWidth(std::string_view text) const override;
     double TextHeight(std::string_view text) const override;
+    NumberLocale Numbers() const override;
 
 private:
     QFontMetricsF metrics_;

@@ -9,6 +9,7 @@
 #include "script/work_folder.h"
 #include "ui/main/program.h"
 
+#include <clocale>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -47,6 +48,10 @@ int runScenario(const ziru::ScriptOptions& options, std::istream& in, const std:
 } // namespace
 
 int main(int argc, char** argv) {
+    // The process locale comes from the environment, as the desktop program
+    // takes it (Qt sets it at start): a scenario run under a comma-decimal
+    // locale exercises the same number handling, which must not depend on it.
+    std::setlocale(LC_ALL, "");
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
     const auto options = ziru::parseScriptOptions(args, error);

@@ -31,6 +31,14 @@ void ComboBox::removeItem(int position) {
     itemsChanged();
 }
 
+void ComboBox::setItem(int position, std::string text) {
+    if (position < 0 || position >= count()) {
+        return;
+    }
+    p_.items[static_cast<size_t>(position)] = std::move(text);
+    itemsChanged();
+}
+
 void ComboBox::clear() {
     p_.items.clear();
     p_.index = -1;

@@ -3,7 +3,8 @@
 // entry runs onClick, also when it is the entry already shown; setting the
 // index from code runs onClick whenever the index changes. Removing the
 // selected entry clears the selection without running onClick; entries added
-// or removed before the selection keep the same entry selected.
+// or removed before the selection keep the same entry selected. Renaming an
+// entry keeps the selection and runs nothing.
 
 #include "toolkit/control.h"
 
@@ -30,6 +31,8 @@ public:
     void insertItem(int position, std::string text);
     // Removes entry `position`; another position is ignored.
     void removeItem(int position);
+    // Renames entry `position`; another position is ignored.
+    void setItem(int position, std::string text);
     void clear();
 
     int index() const { return p_.index; }

@@ -19,6 +19,10 @@ public:
     // A surface that measures text as this host draws it.
     virtual std::unique_ptr<Surface> createSurface() = 0;
 
+    // The separators of the numbers shown to the user where a text uses the
+    // user's own (the point form without a user).
+    virtual NumberLocale Numbers() const { return {}; }
+
     virtual void showWindow(Window& window) = 0;
     virtual void hideWindow(Window& window) = 0;
     // Brings a shown window to the front.

@@ -34,22 +34,34 @@ void Surface::add(DrawOp op) {
 
 void Surface::Line(double x1, double y1, double x2, double y2, Rgb color) {
     if (style_ != kDrawInvisible) {
-        add({DrawOp::Kind::Line, x1, y1, x2, y2, color, style_, {}});
+        add({DrawOp::Kind::Line, x1, y1, x2, y2, color, style_, {}, false});
     }
     x_ = x2;
     y_ = y2;
 }
 
 void Surface::PSet(double x, double y, Rgb color) {
-    add({DrawOp::Kind::Point, x, y, x, y, color, kDrawSolid, {}});
+    add({DrawOp::Kind::Point, x, y, x, y, color, kDrawSolid, {}, false});
     x_ = x;
     y_ = y;
 }
 
 void Surface::Print(std::string_view text) {
-    add({DrawOp::Kind::Text, x_, y_, x_, y_, fore_, kDrawSolid, std::string(text)});
+    add({DrawOp::Kind::Text, x_, y_, x_, y_, fore_, kDrawSolid, std::string(text), false});
     x_ = 0;
     y_ += TextHeight(text);
+}
+
+void Surface::Box(double x1, double y1, double x2, double y2, Rgb color, bool filled) {
+    add({DrawOp::Kind::Box, x1, y1, x2, y2, color, kDrawSolid, {}, filled});
+    x_ = x2;
+    y_ = y2;
+}
+
+void Surface::Ellipse(double x1, double y1, double x2, double y2, Rgb color, bool filled) {
+    add({DrawOp::Kind::Ellipse, x1, y1, x2, y2, color, kDrawSolid, {}, filled});
+    x_ = x2;
+    y_ = y2;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // list of operations (retained drawing), so a window can repaint it at any
 // size and resolution. Subclasses only measure text.
 
+#include "core/formats.h"
 #include "core/plot_types.h"
 
 #include <cstdint>
@@ -21,13 +22,14 @@ inline constexpr int kDrawInvisible = 5;
 
 // One retained drawing operation, in surface units.
 struct DrawOp {
-    enum class Kind { Line, Point, Text };
+    enum class Kind { Line, Point, Text, Box, Ellipse };
     Kind kind = Kind::Line;
-    double x1 = 0, y1 = 0; // start, point or text position (top left)
-    double x2 = 0, y2 = 0; // end of a line
+    double x1 = 0, y1 = 0; // start, point or text position (top left), corner of a box
+    double x2 = 0, y2 = 0; // end of a line, opposite corner of a box
     Rgb color;
     int style = kDrawSolid; // line style
     std::string text;
+    bool filled = false; // a box or ellipse painted solid, not outlined
 
     bool operator==(const DrawOp&) const = default;
 };
@@ -52,6 +54,10 @@ public:
     virtual double TextWidth(std::string_view text) const = 0;
     virtual double TextHeight(std::string_view text) const = 0;
 
+    // The separators the numbers printed here use: the user's, where the
+    // surface is shown to a user; the point form otherwise.
+    virtual NumberLocale Numbers() const { return {}; }
+
     double CurrentX() const { return x_; }
     void CurrentX(double x) { x_ = x; }
     double CurrentY() const { return y_; }
@@ -72,6 +78,11 @@ public:
     // Text at the position in the foreground colour; the position then moves
     // to the start of the next line.
     void Print(std::string_view text);
+    // A rectangle between two corners, and the ellipse inside such a
+    // rectangle: filled with `color`, or outlined in it. The position ends at
+    // the second corner.
+    void Box(double x1, double y1, double x2, double y2, Rgb color, bool filled);
+    void Ellipse(double x1, double y1, double x2, double y2, Rgb color, bool filled);
 
     // What is drawn since the last Cls, in order.
     const std::vector<DrawOp>& Ops() const { return ops_; }

@@ -1,3 +1,4 @@
+#include "io/documented_defaults.h"
 #include "io/file_access.h"
 #include "io/project_file.h"
 #include "io/settings_file.h"
@@ -64,11 +65,17 @@ TEST_F(FilesOnDisk, SettingsComeIntoBeingAtTheFirstWriteAndReadBack) {
     EXPECT_EQ(test::differences(s, expected), std::vector<std::string>{});
 }
 
-TEST_F(FilesOnDisk, EmptySettingsFileIsReportedOnce) {
+TEST_F(FilesOnDisk, EmptySettingsFileIsReportedOnceAndGivesTheDefaults) {
     writeBytes(folder_ / "Zelkari.ini", "");
     AppState s = test::startedState();
     EXPECT_EQ(InputIni(folder_, s), std::vector<std::string>{kDamagedSettings});
-    EXPECT_EQ(test::differences(s, test::startedState()), std::vector<std::string>{});
+    AppState expected = test::startedState();
+    for (const LineSpec& row : LayoutOf(StateFileKind::Settings)) {
+        test::copyLineValue(row, DocumentedDefaults(), expected);
+    }
+    EXPECT_EQ(test::differences(s, expected), std::vector<std::string>{});
+    EXPECT_EQ(s.Vbat, DocumentedDefaults().Vbat); // a supply to work with, not 0
+    EXPECT_GT(s.Vbat, 1);
 }
 
 TEST_F(FilesOnDisk, ProjectSavedAndReopenedExactly) {

@@ -1,3 +1,4 @@
+#include "io/documented_defaults.h"
 #include "io/state_file_fixture.h"
 #include "io/state_file_reader.h"
 #include "io/state_file_writer.h"
@@ -106,7 +107,7 @@ TEST(StateFileFormat, SettingsDifferOnlyWhereTheirLinesDo) {
     }
 }
 
-TEST(StateFileFormat, TruncatedProjectKeepsWhatFollowsAndWarnsOnce) {
+TEST(StateFileFormat, TruncatedProjectTakesDefaultsForWhatIsMissingAndWarnsOnce) {
     AppState before = knownState();
     AppState saved = otherState(1);
     std::vector<std::string> lines = fileLines(projectText(saved));
@@ -115,19 +116,21 @@ TEST(StateFileFormat, TruncatedProjectKeepsWhatFollowsAndWarnsOnce) {
     AppState s = before;
     EXPECT_EQ(ReadStateText(fileText(lines), s, StateFileKind::Project),
               std::vector<std::string>{kDamagedProject});
-    std::vector<int> first20(20);
+    std::vector<int> first20(20), rest(38);
     std::iota(first20.begin(), first20.end(), 1);
-    EXPECT_EQ(differences(s, withLines(before, saved, StateFileKind::Project, first20)),
-              std::vector<std::string>{});
+    std::iota(rest.begin(), rest.end(), 21);
+    AppState expected = withLines(before, saved, StateFileKind::Project, first20);
+    expected = withLines(expected, DocumentedDefaults(), StateFileKind::Project, rest);
+    EXPECT_EQ(differences(s, expected), std::vector<std::string>{});
     EXPECT_EQ(s.UnitTemp, saved.UnitTemp);
     EXPECT_EQ(s.MotorCatalog[0].Name, saved.MotorCatalog[0].Name);
     EXPECT_EQ(s.MotorCatalog[0].Style, saved.MotorCatalog[0].Style);
-    EXPECT_EQ(s.MotorCatalog[0].Kv, before.MotorCatalog[0].Kv);
+    EXPECT_EQ(s.MotorCatalog[0].Kv, DocumentedDefaults().MotorCatalog[0].Kv); // never 0
 }
 
-// A damaged line keeps the value the state had; every other line is read,
-// and the damage is reported once.
-TEST(StateFileFormat, UnreadableLinesKeepThePreviousValue) {
+// A damaged line gives its value's documented default; every other line is
+// read, and the damage is reported once.
+TEST(StateFileFormat, UnreadableLinesTakeTheDocumentedDefault) {
     struct Row {
         const char* name;
         StateFileKind kind;
@@ -177,6 +180,7 @@ TEST(StateFileFormat, UnreadableLinesKeepThePreviousValue) {
             row.kind == StateFileKind::Project ? kDamagedProject : kDamagedSettings};
         EXPECT_EQ(ReadStateText(fileText(lines), s, row.kind), expectedMessages);
         AppState expected = withLines(before, saved, row.kind, linesExcept(line));
+        expected = withLines(expected, DocumentedDefaults(), row.kind, {line});
         expected.AppTitle = saved.AppTitle;
         EXPECT_EQ(differences(s, expected), std::vector<std::string>{});
     }

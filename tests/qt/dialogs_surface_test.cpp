@@ -3,7 +3,9 @@
 #include "qt_fixture.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 
 namespace ziru {
@@ -71,6 +73,24 @@ TEST_F(QtDialogsTest, SurfaceMeasuresTextInTwipsOfItsFont) {
     EXPECT_GT(surface.TextWidth("current (A)"), surface.TextWidth("Eta %"));
     EXPECT_GT(surface.TextHeight("A"), 160);
     EXPECT_LT(surface.TextHeight("A"), 260) << "one line of an 8 point font";
+}
+
+TEST_F(QtDialogsTest, SurfacePaintsBoxesAndEllipsesSolidOrOutlined) {
+    QtSurface surface;
+    surface.Resize(1500, 1500); // 100 pixels at 15 twips a pixel
+    surface.BackColor({255, 255, 255});
+    surface.Box(0, 0, 750, 750, {255, 0, 0}, true);
+    surface.Box(1400, 100, 800, 700, {0, 0, 0}, false);
+    surface.Ellipse(750, 750, 1500, 1500, {0, 0, 255}, true);
+    QImage image(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    paintSurface(painter, surface, 15);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(25, 25), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(75, 75), QColor(0, 0, 255)) << "the middle of the ellipse";
+    EXPECT_EQ(image.pixelColor(52, 52), QColor(255, 255, 255)) << "not its box's corner";
+    EXPECT_EQ(image.pixelColor(75, 25), QColor(255, 255, 255)) << "an outline leaves the inside";
+    EXPECT_LT(image.pixelColor(75, 6).lightness(), 200) << "and draws the edge";
 }
 
 } // namespace

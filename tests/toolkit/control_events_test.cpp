@@ -112,6 +112,9 @@ TEST_F(ComboEvents, RemovingAndInsertingKeepOrClearTheSelection) {
         {"insert at the selection", 0, [](ComboBox& c) { c.insertItem(0, "# 12 modified"); }, 1,
          "To keep V"},
         {"insert past the end is ignored", 1, [](ComboBox& c) { c.insertItem(9, "x"); }, 1, "Auto"},
+        {"rename the selected entry", 0, [](ComboBox& c) { c.setItem(0, "No name"); }, 0,
+         "No name"},
+        {"rename past the end is ignored", 1, [](ComboBox& c) { c.setItem(4, "x"); }, 1, "Auto"},
         {"clear", 3, [](ComboBox& c) { c.clear(); }, -1, ""},
     };
     for (const Case& c : cases) {

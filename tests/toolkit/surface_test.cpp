@@ -36,5 +36,19 @@ TEST(HeadlessSurface, KeepsWhatIsDrawnSinceTheLastClear) {
     EXPECT_GE(views, 5);
 }
 
+TEST(HeadlessSurface, KeepsBoxesAndEllipsesFilledOrOutlined) {
+    HeadlessSurface s(2000, 1000);
+    s.Box(100, 200, 300, 400, {10, 20, 30}, true);
+    s.Ellipse(300, 400, 100, 200, {40, 50, 60}, false);
+    ASSERT_EQ(s.Ops().size(), 2u);
+    EXPECT_EQ(s.Ops()[0].kind, DrawOp::Kind::Box);
+    EXPECT_TRUE(s.Ops()[0].filled);
+    EXPECT_EQ(s.Ops()[1].kind, DrawOp::Kind::Ellipse);
+    EXPECT_FALSE(s.Ops()[1].filled);
+    EXPECT_EQ(s.Ops()[1].x2, 100) << "corners kept as given";
+    EXPECT_EQ(s.CurrentX(), 100);
+    EXPECT_EQ(s.CurrentY(), 200);
+}
+
 } // namespace
 } // namespace ziru

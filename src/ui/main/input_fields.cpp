@@ -31,6 +31,26 @@ float stored(double value, const char* pattern) {
     return toSingle(FormatReadBack(value, pattern));
 }
 
+// Above its physical ceiling a value takes the ceiling; the warning's
+// second line says so. Returns that line (with its line break), or nothing.
+std::string capped(MainContext& m, double& value, ValueRange range, const std::string& name,
+                   const std::string& unit, double shownScale = 1) {
+    if (value <= range.max) {
+        return {};
+    }
+    value = range.max;
+    return m.s.LineBreak + name + " = " + FormatDot(range.max * shownScale, "#0.###") + " " + unit +
+           " will be selected as the upper limit";
+}
+
+// A high value the Parts only warn about: the warning, with the ceiling
+// when the value passes it.
+void warnHigh(MainContext& m, double& value, ValueRange range, const std::string& text,
+              const std::string& name, const std::string& unit, double shownScale = 1) {
+    std::string note = capped(m, value, range, name, unit, shownScale);
+    m.warn(text + note);
+}
+
 // Field codes of the motor edit rule.
 enum MotorField : int16_t { kRpp = 0, kIo = 1, kVo = 2, kKv = 3 };
 
@@ -61,7 +81,8 @@ void RppCommitted(MainContext& m) {
         m.warn("Unvalid range, software takes R ph-ph = 0.001 ohm");
     }
     if (value > 10) {
-        m.warn("warning : R ph-ph > 10 ohm , resistance seems very high");
+        warnHigh(m, value, kRppRange, "warning : R ph-ph > 10 ohm , resistance seems very high",
+                 "R ph-ph", "ohm");
     }
     double before = s.CurMotor.Rpp;
     s.CurMotor.Rpp = stored(value, "#0.####");
@@ -78,7 +99,8 @@ void IoCommitted(MainContext& m) {
                        "Io = 10 mA will be selected as the lower limit"));
     }
     if (value > 20) {
-        m.warn("warning : Io > 20 A , no-load current seems very high");
+        warnHigh(m, value, kIoRange, "warning : Io > 20 A , no-load current seems very high", "Io",
+                 "A");
     }
     double before = s.CurMotor.Io;
     s.CurMotor.Io = stored(value, "#0.###");
@@ -100,7 +122,8 @@ void VoCommitted(MainContext& m) {
                        "V = 1 V will be selected as the lower limit"));
     }
     if (value > 60) {
-        m.warn("warning : V > 60 V , seems very high and dangerous");
+        warnHigh(m, value, kVoltageRange, "warning : V > 60 V , seems very high and dangerous", "V",
+                 "V");
     }
     double before = s.CurMotor.Vo;
     s.CurMotor.Vo = stored(value, "#0.###");
@@ -127,11 +150,20 @@ void KvCommitted(MainContext& m) {
 }
 
 void ImaxCommitted(MainContext& m) {
-    m.s.CurMotor.Imax = toSingle(std::abs(typed(*m.c.ImaxText)));
+    double value = std::abs(typed(*m.c.ImaxText));
+    if (value > kImaxRange.max) {
+        warnHigh(m, value, kImaxRange, "warning : Imax seems unrealistic", "Imax", "A");
+    }
+    m.s.CurMotor.Imax = toSingle(value);
 }
 
 void TimaxCommitted(MainContext& m) {
-    m.s.CurMotor.Timax = toSingle(std::abs(typed(*m.c.TimaxText)));
+    double value = std::abs(typed(*m.c.TimaxText));
+    if (value > kTimaxRange.max) {
+        warnHigh(m, value, kTimaxRange, "warning : time at Imax seems unrealistic", "Time",
+                 "minute");
+    }
+    m.s.CurMotor.Timax = toSingle(value);
 }
 
 void WeCommitted(MainContext& m) {
@@ -146,6 +178,10 @@ void WeCommitted(MainContext& m) {
     } else if (value < kWeightRange.min) {
         value = kWeightRange.min;
         m.warn("warning : motor weight < 1 g , not realistic" + s.LineBreak);
+    }
+    if (value > kWeightRange.max) {
+        warnHigh(m, value, kWeightRange, "warning : motor weight seems unrealistic", "motor weight",
+                 std::string(LabelOf(s.UnitMass)), MassShown(s.UnitMass, 1));
     }
     s.CurMotor.We = stored(value, "#0.###");
     // The custom motor's thermal data follow its weight.
@@ -162,7 +198,8 @@ void VbatCommitted(MainContext& m) {
                        "Vbat = 1 V will be selected as the lower limit"));
     }
     if (value > 60) {
-        m.warn("warning : Vbat > 60 V , seems high and dangerous");
+        warnHigh(m, value, kVoltageRange, "warning : Vbat > 60 V , seems high and dangerous",
+                 "Vbat", "V");
     }
     s.Vbat = stored(value, "#0.###");
     Change_Motor_Source(m);
@@ -227,7 +264,11 @@ void IescCommitted(MainContext& m) {
             s.LineBreak);
     }
     if (milliamps > 500) {
-        m.warn("warning : controler(ESC) current consumption seems very high");
+        double amps = milliamps / 1000;
+        warnHigh(m, amps, kIescRange,
+                 "warning : controler(ESC) current consumption seems very high", "Own current",
+                 "mA", 1000);
+        milliamps = std::min(milliamps, kIescRange.max * 1000);
     }
     s.Iesc = toSingle(FormatReadBack(milliamps, "#0.###") / 1000);
     Change_Motor_Source(m);
@@ -268,8 +309,13 @@ void GBeffCommitted(MainContext& m) {
 
 void TimeMotOnCommitted(MainContext& m) {
     AppState& s = m.s;
-    float minutes = toSingle(std::abs(typed(*m.c.TimeMotOnText)));
-    s.TimeMotOn = minutes == 0 ? 0.01f : minutes;
+    double minutes = std::abs(typed(*m.c.TimeMotOnText));
+    if (minutes > kTimeMotOnRange.max) {
+        warnHigh(m, minutes, kTimeMotOnRange, "warning : Motor ON time seems very long",
+                 "Motor ON time", "minute");
+    }
+    float kept = toSingle(minutes);
+    s.TimeMotOn = kept == 0 ? static_cast<float>(kTimeMotOnRange.min) : kept;
     m.curves = CurvesOf(SetupOf(s, ChangeMode::None), PreparedOf(s));
     ApplyCurves(s, m.curves);
     Graph_Eta_I(m);

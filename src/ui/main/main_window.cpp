@@ -38,6 +38,15 @@ int lowerOptionOf(LowerGraphKind lowerGraph) {
 // The settings file is written at most this long after the last change.
 constexpr std::chrono::milliseconds kSettingsDelay{1000};
 
+// A handler that follows `link` to another window, once the program set it.
+std::function<void()> following(const std::function<void()>& link) {
+    return [&link] {
+        if (link) {
+            link();
+        }
+    };
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppState& state, Application& app, std::string workDir)
@@ -77,7 +86,14 @@ std::function<void()> MainWindow::handler(void (*action)(MainContext&)) {
 
 void MainWindow::connectMotorFrame() {
     MainControls& c = controls_;
-    c.MotorCombo->onClick = [this] { MotorListClicked(context_); };
+    c.MotorCombo->onClick = [this] {
+        if (links_.motorChosen) {
+            links_.motorChosen();
+        }
+        MotorListClicked(context_);
+    };
+    c.MechCmd->onClick = following(links_.showMotorDetails);
+    c.Pict->onClick = following(links_.showMotorPicture);
 }
 
 void MainWindow::connectSourceFrames() {
@@ -100,7 +116,9 @@ void MainWindow::connectPropellerFrame() {
     c.NblText->onCommit = handler(NblCommitted);
     c.Kpower->onCommit = handler(KpowerCommitted);
     c.K2text->onCommit = handler(K2Committed);
-    c.PropSpeedCmd->onClick = [this] { context_.dialogs.message(BladeTipSpeedText(s_)); };
+    c.PropSpeedCmd->onClick = [this] {
+        context_.dialogs.message(BladeTipSpeedText(s_, window_.application().host().Numbers()));
+    };
 }
 
 void MainWindow::connectGraphs() {
@@ -149,6 +167,13 @@ void MainWindow::connectMenus() {
             links_.showMorePerfs();
         }
     };
+    c.WizardGenericMnu->onClick = [this] {
+        if (links_.showWizard) {
+            links_.showWizard();
+        }
+    };
+    c.AboutBoxMnu->onClick = following(links_.showAbout);
+    c.DealersMnu->onClick = following(links_.showDealers);
     c.QuitMnu->onClick = [this] { quit(); };
     c.OpenMnu->onClick = [this] {
         if (links_.showFiles) {

@@ -21,6 +21,14 @@ struct MainWindowLinks {
     std::function<void()> showMorePerfs;
     // The file window, to open (0) or save (1) a project.
     std::function<void(int32_t saveMode)> showFiles;
+    // The plane wizard, modal.
+    std::function<void()> showWizard;
+    std::function<void()> showMotorDetails;
+    std::function<void()> showMotorPicture;
+    // A motor is chosen in the list: a picture of the previous one closes.
+    std::function<void()> motorChosen;
+    std::function<void()> showAbout;
+    std::function<void()> showDealers;
 };
 
 class MainWindow {

@@ -65,6 +65,11 @@ void SaveCustom(MainContext& m) {
     list.setIndex(0);
 }
 
+void CustomMotorChanged(MainContext& m) {
+    m.c.MotorCombo->setItem(0, m.s.MotorCatalog[0].Name);
+    Change_Motor_Source(m);
+}
+
 std::string PathLabelText(const std::string& folder, char separator) {
     if (folder.size() >= 128) {
         return folder.substr(0, 100) + "..." + folder.substr(folder.size() - 20) + separator;

@@ -2,10 +2,16 @@
 
 #include "core/startup.h"
 #include "io/window/open_save_window.h"
+#include "ui/help/about_window.h"
+#include "ui/help/dealers_window.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/more_perfs_window.h"
+#include "ui/main/motor_source.h"
 #include "ui/main/settings.h"
+#include "ui/wizard/wizard_window.h"
+#include "ui/motor/motor_details_window.h"
+#include "ui/motor/motor_picture_window.h"
 
 #include <filesystem>
 
@@ -14,23 +20,44 @@ namespace ziru {
 // The program's windows, created once and loaded and shown as needed.
 struct Program::Windows {
     Windows(AppState& state, Application& app, const std::string& workDir)
-        : main(state, app, workDir), help(state, app), morePerfs(state, app),
+        : main(state, app, workDir), help(state, app), morePerfs(state, app), wizard(state, app),
           files(state, app,
                 OpenSaveLinks{[this] { return FileControls(main.controls()); },
                               [this, &app] { app.hide(main.window()); },
-                              [this] { main.reload(); }}) {
+                              [this] { main.reload(); }}),
+          motorDetails(state, app, MotorDetailsLinks{[this] {
+                           motorPicture.close();
+                           CustomMotorChanged(main.context());
+                       }}),
+          motorPicture(state, app), about(state, app), dealers(state, app) {
         MainWindowLinks links;
         links.showFiles = [this](int32_t saveMode) { files.open(saveMode); };
         links.showHelp = [this](const std::string& caption, double height, double width) {
             help.show(caption, height, width);
         };
         links.showMorePerfs = [this] { morePerfs.show(); };
+        links.showWizard = [this] { wizard.show(); };
+        links.showMotorDetails = [this] { motorDetails.show(); };
+        links.showMotorPicture = [this] { motorPicture.show(); };
+        links.motorChosen = [this] { motorPicture.close(); };
+        links.showAbout = [this] { about.show(); };
+        links.showDealers = [this] { dealers.show(); };
         main.setLinks(std::move(links));
+        WizardLinks wizardLinks;
+        wizardLinks.showHelp = [this](const std::string& caption, double height, double width) {
+            help.show(caption, height, width);
+        };
+        wizard.setLinks(std::move(wizardLinks));
     }
     MainWindow main;
     HelpWindow help;
     MorePerfsWindow morePerfs;
+    WizardWindow wizard;
     OpenSaveWindow files;
+    MotorDetailsWindow motorDetails;
+    MotorPictureWindow motorPicture;
+    AboutWindow about;
+    DealersWindow dealers;
 };
 
 Program::Program(AppState& state, Application& app, ProgramOptions options)

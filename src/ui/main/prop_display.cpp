@@ -62,22 +62,25 @@ void DisplayProp(MainContext& m) {
     c.PdiamText->setText(FormatDot(PropLengthShown(s.UnitProp, p.Diameter), lengthPattern));
     c.PpitchText->setText(FormatDot(PropLengthShown(s.UnitProp, p.Pitch), lengthPattern));
     c.NblText->setText(FormatDot(p.Blades, "##"));
-    if (p.Pitch >= 0.0002) {
+    // Only a generic propeller is edited; with a pitch typed as 0 its size
+    // and blades stay editable, so that a pitch can be typed back.
+    bool editable = s.PropSource == PropKind::Generic;
+    for (TextBox* field : {c.PdiamText, c.PpitchText, c.NblText}) {
+        field->setEnabled(editable);
+    }
+    bool absorbs = p.Pitch >= 0.0002 && p.Kpower > 0 && p.Blades > 0;
+    if (absorbs) {
         c.Kpower->setText(FormatDot(p.Kpower, "0.###"));
         c.K2text->setText(FormatDot(p.K2, "0.###"));
-        bool editable = s.PropSource == PropKind::Generic;
-        for (TextBox* field : {c.PdiamText, c.PpitchText, c.K2text, c.Kpower, c.NblText}) {
-            field->setEnabled(editable);
-        }
         c.N100WText->setText(FormatDot(PropRpm100W(s, p), "#####0"));
     } else {
         // No propeller, or a pitch typed as 0: nothing is absorbed.
-        for (TextBox* field : {c.Kpower, c.K2text}) {
-            field->setText("n.a.");
-            field->setEnabled(false);
-        }
+        c.Kpower->setText("n.a.");
+        c.K2text->setText("n.a.");
         c.N100WText->setText("n.a.");
     }
+    c.Kpower->setEnabled(editable && absorbs);
+    c.K2text->setEnabled(editable && absorbs);
     c.PropBrand->setCaption(p.Brand);
     c.PropText->setCaption(p.Reference);
 
@@ -122,14 +125,14 @@ void PdiamCommitted(MainContext& m) {
     if (sameLength(D, s.CurProp.Diameter)) {
         return;
     }
-    if (D < 0.02) {
+    if (D < kPropDiameterRange.min) {
         m.warn(m.lines("warning : Propeller diameter too small",
                        "around 2 cm (0.8 inch) will be selected"));
-        D = 0.02;
-    } else if (D > 1.6) {
+        D = kPropDiameterRange.min;
+    } else if (D > kPropDiameterRange.max) {
         m.warn(m.lines("warning : Propeller diameter out of range",
                        "around 1.60 m (63 inch) will be selected"));
-        D = 1.6;
+        D = kPropDiameterRange.max;
     }
     s.DPratio = D / s.CurProp.Pitch;
     if (s.DPratio < 0.9) {
@@ -145,9 +148,16 @@ void PdiamCommitted(MainContext& m) {
 void PpitchCommitted(MainContext& m) {
     AppState& s = m.s;
     // A pitch too small to be told from 0 is the no-load test as well; one
-    // beyond any propeller stops at the fields' ceiling.
-    double H = std::min(typedLength(s, fieldValue(*m.c.PpitchText)), kLargestValue);
-    if (H < 0.0001) {
+    // beyond any propeller stops at the pitch's ceiling.
+    double H = typedLength(s, fieldValue(*m.c.PpitchText));
+    if (H > kPropPitchRange.max) {
+        H = kPropPitchRange.max;
+        m.warn(m.lines(
+            "warning : Propeller pitch out of range",
+            "Pitch = " + FormatDot(PropLengthShown(s.UnitProp, H), inches(s) ? "##0.##" : "##0.#") +
+                " " + std::string(LabelOf(s.UnitProp)) + " will be selected as the upper limit"));
+    }
+    if (H < kPropPitchRange.min) {
         m.warn("warning : Propeller pitch = 0 : quasi no load test" + s.LineBreak);
         s.CurProp.Pitch = 0.0001f;
         UpDateProp(m);
@@ -208,7 +218,7 @@ double SpeedOfSound(double T) {
     return 331 * std::sqrt((T + 273.15) / 273.15);
 }
 
-std::string BladeTipSpeedText(const AppState& s) {
+std::string BladeTipSpeedText(const AppState& s, NumberLocale user) {
     const std::string& br = s.LineBreak;
     double tip = s.CurProp.Diameter * 3.14159265 * s.PropRpm / 60; // m/s
     double sound = SpeedOfSound(s.Tamb);
@@ -216,7 +226,7 @@ std::string BladeTipSpeedText(const AppState& s) {
            br + "Ve = " + FormatDot(3.6 * tip, "####.0") + " km/h" + br +
            "Ve = " + FormatDot(2.236936 * tip, "####.0") + " mph" + br +
            "Ve = " + FormatDot(tip / sound, "0.00") + " mach" + br + br +
-           "Note : mach 1 = " + FormatNumber(sound, "000.0") + " m/s";
+           "Note : mach 1 = " + FormatNumber(sound, "000.0", user) + " m/s";
 }
 
 std::string PropellerHelpText(const AppState& s) {

@@ -19,8 +19,9 @@ void K2Committed(MainContext& m);
 // Speed of sound (m/s) in air at T degC.
 double SpeedOfSound(double T);
 
-// The blade-tip speed message of the "Prop. speed" button.
-std::string BladeTipSpeedText(const AppState& s);
+// The blade-tip speed message of the "Prop. speed" button; the speed of
+// sound in the user's number form.
+std::string BladeTipSpeedText(const AppState& s, NumberLocale user = {});
 
 // The help text of the propellers.
 std::string PropellerHelpText(const AppState& s);

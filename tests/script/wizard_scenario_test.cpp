@@ -1,0 +1,96 @@
+// The plane wizard driven by ziru-script from the main window's menu, as a
+// user would: its figures, the plane check, the count question, its help,
+// and the way back to the main window.
+
+#include "script/json_reader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace ziru {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::JsonValue;
+
+// Runs `scenario` in a fresh program; the JSON lines it printed.
+std::vector<JsonValue> run(const std::string& scenario) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "ziru_wizard_scenario";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "scenario.txt", std::ios::binary) << scenario;
+    const std::string command = std::string("'") + ZIRU_SCRIPT_EXE + "' '" +
+                                (dir / "scenario.txt").string() + "' >'" + (dir / "out").string() +
+                                "'";
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << scenario;
+    std::ifstream out(dir / "out", std::ios::binary);
+    std::vector<JsonValue> lines;
+    for (std::string line; std::getline(out, line);) {
+        std::optional<JsonValue> value = testing::readJson(line);
+        EXPECT_TRUE(value.has_value()) << line.substr(0, 200);
+        if (value) {
+            lines.push_back(*value);
+        }
+    }
+    fs::remove_all(dir);
+    return lines;
+}
+
+// The text or caption of a control in a dump.
+std::string shown(const JsonValue& dump, const char* control) {
+    const JsonValue* c = dump.find("controls")->find(control);
+    if (c == nullptr) {
+        throw std::runtime_error(std::string("no ") + control);
+    }
+    return (c->find("text") ? c->find("text") : c->find("caption"))->text;
+}
+
+TEST(WizardScenario, FromTheMenuThroughAPlaneAndBack) {
+    const std::vector<JsonValue> lines = run("menu WizardGenericMnu\n"
+                                             "dump\n"
+                                             "type AUWText 2500\n"
+                                             "enter AUWText\n"
+                                             "answer yes\n"
+                                             "type PropNbText 2\n"
+                                             "leave PropNbText\n"
+                                             "scroll MinutesScroll 5\n"
+                                             "dump\n"
+                                             "menu HelpMnu\n"
+                                             "dump\n"
+                                             "menu CloseMenu\n"
+                                             "menu CloseMnu\n"
+                                             "dump\n");
+    ASSERT_EQ(lines.size(), 6u);
+    const JsonValue& opened = lines[0];
+    EXPECT_EQ(opened.find("window")->text, "Wizard");
+    EXPECT_EQ(opened.find("caption")->text, "Generic Plane Wizard");
+    EXPECT_EQ(shown(opened, "KvLine"), "Kv                  1147  rpm/V"); // air at 100 m, 15 C
+    EXPECT_EQ(shown(opened, "CellsLine"), " 2S");
+
+    EXPECT_EQ(lines[1].find("message")->text,
+              "Plane seems heavy for a trainer (weight > 2000g)\n\r"
+              "Please check the All Up Weight value\n\r"
+              "Wing load seems high, please check AUW and wing area");
+    EXPECT_EQ(lines[2].find("question")->text,
+              "Want you to set the number of motors = the number of propellers = 2 ?");
+    EXPECT_EQ(lines[2].find("answer")->text, "yes");
+
+    const JsonValue& changed = lines[3];
+    EXPECT_EQ(shown(changed, "AUWText"), "2500");
+    EXPECT_EQ(shown(changed, "MotorNbText"), "2");
+    EXPECT_EQ(shown(changed, "MinutesLine"), "5 minutes");
+    EXPECT_EQ(shown(changed, "StaticThrustLine"), "Static thrust                813  gf");
+
+    const JsonValue& help = lines[4];
+    EXPECT_EQ(help.find("window")->text, "MainHelp");
+    EXPECT_EQ(help.find("caption")->text, "Help (wizard step 1)");
+    EXPECT_EQ(shown(help, "HelpTextBox").rfind("Step1 : red labels", 0), 0u);
+
+    EXPECT_EQ(lines[5].find("window")->text, "Main");
+}
+
+} // namespace
+} // namespace ziru
