@@ -31,6 +31,16 @@ void InputCheck::correct(double to, const std::string& message) {
     value_ = to;
 }
 
+void InputCheck::warnHigh(const std::string& message, double max, const std::string& name,
+                          const std::string& unit, double shownScale) {
+    if (value_ <= max) {
+        warn(message);
+        return;
+    }
+    correct(max, Lines(message, name + " = " + FormatDot(max * shownScale, "#0.###") + " " + unit +
+                                    " will be selected as the upper limit"));
+}
+
 float InputCheck::stored(const char* pattern) const {
     return static_cast<float>(FormatReadBack(value_, pattern));
 }

@@ -21,6 +21,12 @@ public:
     void warn(const std::string& message);
     // Noted; the value becomes `to`.
     void correct(double to, const std::string& message);
+    // A high value the window only warns about: the warning, and above the
+    // physical ceiling of `range` the ceiling, with a second line saying so
+    // ("NAME = MAX UNIT will be selected as the upper limit", MAX shown
+    // times `shownScale`).
+    void warnHigh(const std::string& message, double max, const std::string& name,
+                  const std::string& unit, double shownScale = 1);
 
     // The value as a field stores it: formatted with `pattern` and read
     // back, in single precision.

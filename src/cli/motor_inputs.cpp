@@ -6,7 +6,6 @@
 #include "core/motor_model.h"
 #include "model/motor_choice.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace ziru {
@@ -15,6 +14,10 @@ namespace {
 
 // Field codes of the motor edit rule; the weight and Imax have none.
 enum MotorField : int16_t { kNoCode = -1, kRpp = 0, kIo = 1, kVo = 2, kKv = 3 };
+
+std::string MassUnitLabel(const AppState& s) {
+    return std::string(LabelOf(s.UnitMass));
+}
 
 // The edited motor becomes the custom motor, chosen as from the motor list.
 void saveCustom(AppState& s) {
@@ -64,7 +67,8 @@ void applyRm(AppState& s, double given, InputNotes& notes) {
         v.correct(kRppRange.min, "Unvalid range, software takes R ph-ph = 0.001 ohm");
     }
     if (v.value() > 10) {
-        v.warn("warning : R ph-ph > 10 ohm , resistance seems very high");
+        v.warnHigh("warning : R ph-ph > 10 ohm , resistance seems very high", kRppRange.max,
+                   "R ph-ph", "ohm");
     }
     double before = s.CurMotor.Rpp;
     s.CurMotor.Rpp = v.stored("#0.####");
@@ -79,7 +83,8 @@ void applyVo(AppState& s, double given, InputNotes& notes) {
                                            "V = 1 V will be selected as the lower limit"));
     }
     if (v.value() > 60) {
-        v.warn("warning : V > 60 V , seems very high and dangerous");
+        v.warnHigh("warning : V > 60 V , seems very high and dangerous", kVoltageRange.max, "V",
+                   "V");
     }
     double before = s.CurMotor.Vo;
     s.CurMotor.Vo = v.stored("#0.###");
@@ -97,7 +102,8 @@ void applyIo(AppState& s, double given, bool atVo, InputNotes& notes) {
                                       "Io = 10 mA will be selected as the lower limit"));
     }
     if (v.value() > 20) {
-        v.warn("warning : Io > 20 A , no-load current seems very high");
+        v.warnHigh("warning : Io > 20 A , no-load current seems very high", kIoRange.max, "Io",
+                   "A");
     }
     double before = s.CurMotor.Io;
     s.CurMotor.Io = v.stored("#0.###");
@@ -117,17 +123,25 @@ void applyWeight(AppState& s, double given, InputNotes& notes) {
     } else if (s.UnitMass == MassUnit::Gram && v.value() < kWeightRange.min) {
         v.correct(kWeightRange.min, "warning : motor weight < 1 g , not realistic");
     }
-    double grams = std::min(MassTyped(s.UnitMass, v.value()), kLargestValue);
+    InputCheck grams("--weight", MassTyped(s.UnitMass, v.value()), notes);
+    if (grams.value() > kWeightRange.max) {
+        grams.warnHigh("warning : motor weight seems unrealistic", kWeightRange.max, "motor weight",
+                       MassUnitLabel(s), MassShown(s.UnitMass, 1));
+    }
     double before = s.CurMotor.We;
-    s.CurMotor.We = static_cast<float>(FormatReadBack(grams, "#0.###"));
+    s.CurMotor.We = grams.stored("#0.###");
     ThermalFromWeight(s.CurMotor); // the thermal data follow the weight
     motorEdited(s, kNoCode, before, s.CurMotor.We);
 }
 
 void applyImax(AppState& s, double given, InputNotes& notes) {
     InputCheck v("--imax", given, notes);
+    v.absolute();
+    if (v.value() > kImaxRange.max) {
+        v.warnHigh("warning : Imax seems unrealistic", kImaxRange.max, "Imax", "A");
+    }
     double before = s.CurMotor.Imax;
-    s.CurMotor.Imax = v.absolute().single();
+    s.CurMotor.Imax = v.single();
     motorEdited(s, kNoCode, before, s.CurMotor.Imax);
 }
 

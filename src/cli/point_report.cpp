@@ -105,7 +105,8 @@ std::string kindName(PropKind kind) {
 Group propellerGroup(const AppState& s, const Preselection& pre) {
     const PropRecord& p = s.CurProp;
     const bool library = s.PropSource == PropKind::Library;
-    const bool absorbs = p.Pitch >= 0.0002; // no propeller, or a pitch typed as 0: nothing
+    // No propeller, or a pitch typed as 0: nothing is absorbed.
+    const bool absorbs = p.Pitch >= 0.0002 && p.Kpower > 0 && p.Blades > 0;
     ScrollRange range = library                             ? LibraryScrollRange(pre)
                         : s.PropSource == PropKind::Generic ? ScrollRange{1, 10}
                                                             : ScrollRange{0, 0};

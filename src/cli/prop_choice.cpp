@@ -2,6 +2,7 @@
 
 #include "catalog/prop_library.h"
 #include "cli/calc_error.h"
+#include "cli/figures.h"
 #include "cli/input_check.h"
 #include "cli/lookup.h"
 #include "cli/number_option.h"
@@ -66,9 +67,15 @@ void applyDiameter(AppState& s, double given, InputNotes& notes) {
 
 void applyPitch(AppState& s, double given, InputNotes& notes) {
     InputCheck v("--pitch", PropLengthTyped(s.UnitProp, std::abs(given)), notes);
-    if (v.value() < 0.0001) {
-        v.correct(0.0001, "warning : Propeller pitch = 0 : quasi no load test");
-        s.CurProp.Pitch = 0.0001f;
+    if (v.value() > kPropPitchRange.max) {
+        v.correct(kPropPitchRange.max,
+                  Lines("warning : Propeller pitch out of range",
+                        "Pitch = " + PropLength(s, kPropPitchRange.max).text + " " +
+                            PropLengthUnit(s) + " will be selected as the upper limit"));
+    }
+    if (v.value() < kPropPitchRange.min) {
+        v.correct(kPropPitchRange.min, "warning : Propeller pitch = 0 : quasi no load test");
+        s.CurProp.Pitch = static_cast<float>(kPropPitchRange.min);
         return;
     }
     if (sameLength(v.value(), s.CurProp.Pitch)) {

@@ -48,7 +48,7 @@ std::vector<Row> evaluateAll(const AppState& s, const ChainResult& chain) {
         Row row;
         row.position = k;
         Solution warm = Solve(chain.motor.drive, p, s.TimeMotOn);
-        if (FaultOf(warm, chain.motor.drive.Tamb) == PointFault::None) {
+        if (FaultOf(warm) == PointFault::None) {
             row.eta = warm.Eta;
         }
         row.point = EvaluateProp(drive, p, inputs);

@@ -27,7 +27,8 @@ void applyVoltage(AppState& s, double given, InputNotes& notes) {
                                            "Vbat = 1 V will be selected as the lower limit"));
     }
     if (v.value() > 60) {
-        v.warn("warning : Vbat > 60 V , seems high and dangerous");
+        v.warnHigh("warning : Vbat > 60 V , seems high and dangerous", kVoltageRange.max, "Vbat",
+                   "V");
     }
     s.PackIndex = 0; // "To keep V"
     s.Vbat = v.stored("#0.###");
@@ -108,7 +109,8 @@ void applyEscConsumption(AppState& s, double given, InputNotes& notes) {
                "device");
     }
     if (v.value() > 500) {
-        v.warn("warning : controler(ESC) current consumption seems very high");
+        v.warnHigh("warning : controler(ESC) current consumption seems very high",
+                   kIescRange.max * 1000, "Own current", "mA");
     }
     s.Iesc = static_cast<float>(FormatReadBack(v.value(), "#0.###") / 1000);
 }
@@ -146,8 +148,12 @@ void applyGearEff(AppState& s, double given, InputNotes& notes) {
 void applyTime(AppState& s, double given, InputNotes& notes) {
     InputCheck v("--time", given, notes);
     v.absolute();
-    if (v.value() == 0) {
-        v.correct(0.01, "a motor-on time of 0 is taken as 0.01 minute");
+    if (v.value() > kTimeMotOnRange.max) {
+        v.warnHigh("warning : Motor ON time seems very long", kTimeMotOnRange.max, "Motor ON time",
+                   "minute");
+    }
+    if (static_cast<float>(v.value()) == 0) {
+        v.correct(kTimeMotOnRange.min, "a motor-on time of 0 is taken as 0.01 minute");
     }
     s.TimeMotOn = v.single();
 }

@@ -108,6 +108,21 @@ const Checked kChecked[] = {
      true,
      "supply/voltage",
      12},
+    {"voltage above the physical ceiling",
+     {"--voltage", "600"},
+     "--voltage",
+     "warning : Vbat > 60 V , seems high and dangerous\nVbat = 500 V will be selected as the "
+     "upper limit",
+     true,
+     "supply/voltage",
+     500},
+    {"pitch out of range",
+     {"--pitch", "300"},
+     "--pitch",
+     "warning : Propeller pitch out of range\nPitch = 196.85 inch will be selected",
+     true,
+     "propeller/pitch",
+     196.85},
     {"ESC below 5 A",
      {"--esc-current", "2"},
      "--esc-current",
@@ -198,7 +213,9 @@ TEST_F(CalcTest, PointChecksEachValueAsTheWindowFieldDoes) {
         EXPECT_DOUBLE_EQ(value.get<double>(), row.used);
         // The same on standard error, for a person.
         ProcessResult r = calc(args);
-        EXPECT_NE(r.err.find(std::string("ziru-calc: ") + row.option + ": " + row.message),
+        const std::string firstLine =
+            std::string(row.message).substr(0, std::string(row.message).find('\n'));
+        EXPECT_NE(r.err.find(std::string("ziru-calc: ") + row.option + ": " + firstLine),
                   std::string::npos)
             << r.err;
     }
