@@ -32,16 +32,6 @@ void expectNoPoint(const JsonValue& dump) {
     EXPECT_EQ(text(dump, "EtaIndicator").find('%'), std::string::npos);
 }
 
-std::vector<std::string> messages(const std::vector<JsonValue>& lines) {
-    std::vector<std::string> texts;
-    for (const JsonValue& line : lines) {
-        if (const JsonValue* m = line.find("message")) {
-            texts.push_back(m->text);
-        }
-    }
-    return texts;
-}
-
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::ranges::find(texts, text) != texts.end();
 }

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace ziru::testing {
 
@@ -59,6 +61,13 @@ protected:
         }
         return found;
     }
+    static std::vector<std::string> messages(const std::vector<JsonValue>& lines) {
+        std::vector<std::string> texts;
+        for (const JsonValue& line : only(lines, "message")) {
+            texts.push_back(line.find("message")->text);
+        }
+        return texts;
+    }
 
     std::filesystem::path dir;
 };
@@ -82,16 +91,22 @@ inline std::string text(const JsonValue& dump, const std::string& control) {
 inline int number(const JsonValue& dump, const std::string& control, const char* name) {
     return std::stoi(property(dump, control, name).text);
 }
-// A number of a state, by its path ("CurMotor", "Kv").
-inline double value(const JsonValue& state, std::initializer_list<const char*> path) {
+inline bool flag(const JsonValue& dump, const std::string& control, const char* name) {
+    return property(dump, control, name).boolean;
+}
+// A value of a state line, down a path of members ("CurMotor", "Kv").
+inline const JsonValue& member(const JsonValue& state, std::initializer_list<const char*> path) {
     const JsonValue* v = &state;
     for (const char* key : path) {
         v = v->find(key);
         if (!v) {
-            throw std::runtime_error(std::string("no state ") + key);
+            throw std::runtime_error(std::string("no state member ") + key);
         }
     }
-    return std::stod(v->text);
+    return *v;
+}
+inline double value(const JsonValue& state, std::initializer_list<const char*> path) {
+    return std::stod(member(state, path).text);
 }
 
 } // namespace ziru::testing

@@ -185,6 +185,16 @@ void MainWindow::connectMenus() {
             links_.showFiles(1);
         }
     };
+    c.PrefMnu->onClick = [this] {
+        if (links_.showPreferences) {
+            links_.showPreferences();
+        }
+    };
+    c.PropsMnu->onClick = [this] {
+        if (links_.showProps) {
+            links_.showProps();
+        }
+    };
     // Closing the window by its title bar quits as well; a project being
     // opened unloads it only to load it again.
     window_.onUnload = [this] {

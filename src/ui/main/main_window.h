@@ -29,6 +29,8 @@ struct MainWindowLinks {
     std::function<void()> motorChosen;
     std::function<void()> showAbout;
     std::function<void()> showDealers;
+    std::function<void()> showPreferences;
+    std::function<void()> showProps;
 };
 
 class MainWindow {

@@ -9,9 +9,11 @@
 #include "ui/main/more_perfs_window.h"
 #include "ui/main/motor_source.h"
 #include "ui/main/settings.h"
-#include "ui/wizard/wizard_window.h"
 #include "ui/motor/motor_details_window.h"
 #include "ui/motor/motor_picture_window.h"
+#include "ui/prefs/preferences_window.h"
+#include "ui/props/props_window.h"
+#include "ui/wizard/wizard_window.h"
 
 #include <filesystem>
 
@@ -29,7 +31,8 @@ struct Program::Windows {
                            motorPicture.close();
                            CustomMotorChanged(main.context());
                        }}),
-          motorPicture(state, app), about(state, app), dealers(state, app) {
+          motorPicture(state, app), about(state, app), dealers(state, app),
+          prefs(state, app, workDir), props(state, app) {
         MainWindowLinks links;
         links.showFiles = [this](int32_t saveMode) { files.open(saveMode); };
         links.showHelp = [this](const std::string& caption, double height, double width) {
@@ -42,13 +45,28 @@ struct Program::Windows {
         links.motorChosen = [this] { motorPicture.close(); };
         links.showAbout = [this] { about.show(); };
         links.showDealers = [this] { dealers.show(); };
+        links.showPreferences = [this] { prefs.show(); };
+        links.showProps = [this] { props.show(); };
         main.setLinks(std::move(links));
         WizardLinks wizardLinks;
         wizardLinks.showHelp = [this](const std::string& caption, double height, double width) {
             help.show(caption, height, width);
         };
+        wizardLinks.showPreferences = [this] { prefs.show(); };
         wizard.setLinks(std::move(wizardLinks));
+        prefs.setLinks(PrefsLinks{[this] { selectOptimum(); }, {}});
+        props.setLinks(PropsLinks{[this] { prefs.show(); }});
     }
+
+    // A new diameter-to-pitch ratio sizes new generic propellers: the main
+    // window computes them, then goes to the most efficient one.
+    void selectOptimum() {
+        MainControls& c = main.controls();
+        Change_Motor_Source(main.context());
+        (*c.OptionProp)[0].setValue(true);
+        c.Poptimum->setValue(true);
+    }
+
     MainWindow main;
     HelpWindow help;
     MorePerfsWindow morePerfs;
@@ -58,6 +76,8 @@ struct Program::Windows {
     MotorPictureWindow motorPicture;
     AboutWindow about;
     DealersWindow dealers;
+    PreferencesWindow prefs;
+    PropsWindow props;
 };
 
 Program::Program(AppState& state, Application& app, ProgramOptions options)

@@ -2,6 +2,7 @@
 
 #include "io/calendar_date.h"
 #include "io/settings_file.h"
+#include "io/user_prefs_file.h"
 
 namespace ziru {
 
@@ -13,6 +14,7 @@ void ReadSettings(MainContext& m) {
     for (const std::string& message : InputIni(m.workDir, m.s)) {
         m.dialogs.message(message);
     }
+    ReadUserPrefs(m.workDir, m.s);
 }
 
 void WriteSettings(MainContext& m) {

@@ -6,6 +6,7 @@
 
 namespace ziru {
 
+// Reads the settings file, then the user's preferences file beside it.
 void ReadSettings(MainContext& m);
 
 // A write that fails is reported once, until a write succeeds again: the
