@@ -57,7 +57,7 @@ Curves ComputeCurves(const Drive& d, const CurveInputs& in) {
     double previousEta = 0;
     bool endFound = false;
     c.CurveLast = 200;
-    int reached = c.CurveFirst; // the last sample the scan evaluated
+    c.reached = c.CurveFirst;
     for (int i = c.CurveFirst; i <= 200; ++i) {
         double I = SampleCurrent(c, d.IoBat, i);
         MotorState state = MotorAt(d, I, heating);
@@ -70,7 +70,7 @@ Curves ComputeCurves(const Drive& d, const CurveInputs& in) {
             }
             break;
         }
-        reached = i;
+        c.reached = i;
         if (I == d.IoBat) {
             c.CurveFirst = i; // ends as the last sample at the no-load current
         }
@@ -107,7 +107,7 @@ Curves ComputeCurves(const Drive& d, const CurveInputs& in) {
 
     // Speed drop against the no-load speed, where it stays above the efficiency.
     if (rpm0 > 0) {
-        for (int i = c.CurveFirst; i <= reached; i += 2) {
+        for (int i = c.CurveFirst; i <= c.reached; i += 2) {
             double ratio = c.CurveRpmMotor[i] / rpm0;
             if (ratio < c.CurveEta[i]) {
                 break;

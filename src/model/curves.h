@@ -41,6 +41,7 @@ struct Curves {
     double EtaMaxWarm = 0;          // best efficiency after the motor-on time
     double IetaGraph = 0;           // A, its current
     double IetaLineEnd = 0;         // A, last current of the warm curve drawn as a line
+    int reached = 0;                // the last sample the scan after the motor-on time evaluated
     MotorState last;                // the motor at the last sample evaluated
 
     PointList<101> cold;      // efficiency of the cold motor

@@ -2,6 +2,7 @@
 
 #include "model/setup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ziru {
@@ -50,6 +51,10 @@ PointFault FaultOf(const Solution& s) {
         return PointFault::Impossible;
     }
     return PointFault::None;
+}
+
+double EtaRatioPercent(const PropPoint& p, double EtaMaxWarm) {
+    return EtaMaxWarm > 0 ? std::min(p.warmMarkerEta / EtaMaxWarm, 100.0) : 0;
 }
 
 bool MotorTurns(const Drive& d) {

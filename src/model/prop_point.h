@@ -66,4 +66,10 @@ struct PropPoint {
 
 PropPoint EvaluateProp(const Drive& d, const PropRecord& prop, const PointInputs& in);
 
+// The point's efficiency against the best of the curve after the motor-on
+// time, in percent: like with like, both at the propeller shaft (gearbox
+// losses included). The point may sit between two samples of the curve and
+// beat their best by a hair: never above 100.
+double EtaRatioPercent(const PropPoint& p, double EtaMaxWarm);
+
 } // namespace ziru

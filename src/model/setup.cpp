@@ -31,9 +31,14 @@ PreparedMotor PrepareMotor(const Setup& in) {
     d.PowerConstant = in.PowerConstant;
     d.FactorPin = in.FactorPin;
 
-    p.closed = EtaMaxAt(in.Vbat, p.Rcircuit, p.IoBat, p.motor.GearEff);
-    p.panel = EtaMaxAt(in.Vbat, double(p.motor.Rpp) + in.RiESC, p.IoBat, p.motor.GearEff);
+    SetClosedForm(p, in.Vbat, in.RiESC);
     return p;
+}
+
+void SetClosedForm(PreparedMotor& p, float Vbat, float RiESC) {
+    const double R = double(p.motor.Rpp) + RiESC;
+    p.closed = EtaMaxAt(Vbat, static_cast<float>(R), p.IoBat, p.motor.GearEff);
+    p.panel = EtaMaxAt(Vbat, R, p.IoBat, p.motor.GearEff);
 }
 
 double ShaftEfficiency(double GBeff, double gearEff, double pin, double pout) {

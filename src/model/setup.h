@@ -70,6 +70,10 @@ struct PreparedMotor {
 
 PreparedMotor PrepareMotor(const Setup& in);
 
+// The closed-form efficiency figures of the prepared motor on a supply of
+// Vbat through an ESC of resistance RiESC.
+void SetClosedForm(PreparedMotor& p, float Vbat, float RiESC);
+
 // Shaft efficiency (gearbox losses included) of a motor state, a fraction;
 // 0 without input power.
 double ShaftEfficiency(double GBeff, double gearEff, double pin, double pout);

@@ -48,6 +48,7 @@ PreparedMotor PreparedOf(const AppState& s) {
     p.Tamb = s.Tamb;
     p.AirDensity = s.AirDensity;
     p.drive = DriveOf(s);
+    SetClosedForm(p, s.Vbat, s.RiESC);
     return p;
 }
 

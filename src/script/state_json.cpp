@@ -1,7 +1,7 @@
 #include "script/state_json.h"
 
 #include "core/state_fields.h"
-#include "script/json_text.h"
+#include "script/json_line.h"
 
 #include <array>
 #include <type_traits>
@@ -16,45 +16,32 @@ template <class T, size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {};
 
 template <class T>
-void appendValue(std::string& out, const T& value) {
-    if constexpr (std::is_same_v<T, bool>) {
-        out += value ? "true" : "false";
-    } else if constexpr (std::is_floating_point_v<T>) {
-        appendJsonNumber(out, value);
-    } else if constexpr (std::is_integral_v<T>) {
-        out += std::to_string(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        appendJsonString(out, value);
+Json valueJson(const T& value) {
+    if constexpr (std::is_same_v<T, float>) {
+        return JsonFloat(value);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        return value;
     } else if constexpr (LabelledEnum<T>) {
-        appendJsonString(out, LabelOf(value));
+        return std::string(LabelOf(value));
     } else if constexpr (IsStdArray<T>::value) {
-        out += '[';
-        for (size_t i = 0; i < value.size(); ++i) {
-            out += i ? ", " : "";
-            appendValue(out, value[i]);
+        Json items = Json::array();
+        for (const auto& item : value) {
+            items.push_back(valueJson(item));
         }
-        out += ']';
+        return items;
     } else {
         // A record: its fields by their documented names.
-        out += '{';
-        bool first = true;
-        VisitFields(value, [&](const char* name, const auto& field) {
-            out += first ? "" : ", ";
-            first = false;
-            appendJsonString(out, name);
-            out += ": ";
-            appendValue(out, field);
-        });
-        out += '}';
+        Json fields = Json::object();
+        VisitFields(value,
+                    [&](const char* name, const auto& field) { fields[name] = valueJson(field); });
+        return fields;
     }
 }
 
 } // namespace
 
 std::string stateJson(const AppState& state) {
-    std::string out;
-    appendValue(out, state);
-    return out;
+    return JsonLine(valueJson(state));
 }
 
 } // namespace ziru

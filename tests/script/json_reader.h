@@ -1,6 +1,7 @@
 #pragma once
 // A strict reader of one JSON text, for checking what the runner prints:
-// objects keep their members in order, numbers keep their written form.
+// objects keep their members in order, numbers keep their written form (an
+// integer its canonical form).
 
 #include <memory>
 #include <optional>

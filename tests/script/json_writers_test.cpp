@@ -1,8 +1,8 @@
 #include "core/state_fields.h"
 #include "script/dialog_json.h"
 #include "script/dump_json.h"
+#include "script/json_line.h"
 #include "script/json_reader.h"
-#include "script/json_text.h"
 #include "script/state_json.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -13,6 +13,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <type_traits>
 
 namespace ziru {
 namespace {
@@ -44,15 +45,20 @@ const StringCase kStrings[] = {
      "C",
      "\"20 \xEF\xBF\xBD"
      "C\""},
-    {"cut sequence replaced", "\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+    {"cut sequence replaced once", "\xE2\x82", "\"\xEF\xBF\xBD\""},
+    {"cut sequence before a letter replaced once",
+     "\xE2\x82"
+     "A",
+     "\"\xEF\xBF\xBD"
+     "A\""},
     {"overlong form replaced", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
     {"surrogate replaced", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
 };
 
-TEST(JsonText, EscapesStrings) {
+TEST(JsonLine, EscapesStrings) {
     for (const StringCase& row : kStrings) {
         SCOPED_TRACE(row.name);
-        const std::string json = jsonString(row.text);
+        const std::string json = JsonLine(std::string(row.text));
         EXPECT_EQ(json, row.json);
         const auto read = readJson(json);
         ASSERT_TRUE(read.has_value()) << json;
@@ -69,12 +75,14 @@ struct NumberCase {
 };
 
 std::string numberJson(auto value) {
-    std::string out;
-    appendJsonNumber(out, value);
-    return out;
+    if constexpr (std::is_same_v<decltype(value), float>) {
+        return JsonLine(JsonFloat(value));
+    } else {
+        return JsonLine(value);
+    }
 }
 
-TEST(JsonText, WritesTheShortestFormOfTheStoredPrecision) {
+TEST(JsonLine, WritesTheShortestFormOfTheStoredPrecision) {
     const NumberCase rows[] = {
         {"whole float", numberJson(105.0f), "105"},
         {"float 0.1 is not its double expansion", numberJson(0.1f), "0.1"},
@@ -107,7 +115,7 @@ void expectReadsBack(T value) {
     EXPECT_TRUE(readJson(json).has_value()) << json;
 }
 
-TEST(JsonText, NumbersReadBackToTheSameValue) {
+TEST(JsonLine, NumbersReadBackToTheSameValue) {
     // Values of the sort the state holds, with awkward binary expansions.
     for (double v : {0.001, 1.6667, 18.0, 1e-300, 6.02e23, 273.15, 0.78, 1e-7, 123456789.123}) {
         SCOPED_TRACE(v);

@@ -4,6 +4,7 @@
 #include "catalog/prop_library.h"
 #include "core/startup.h"
 #include "io/caption_sets.h"
+#include "model/restore.h"
 #include "ui/main/graphs.h"
 #include "ui/main/help_texts.h"
 #include "ui/main/input_fields.h"

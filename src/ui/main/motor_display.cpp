@@ -110,10 +110,7 @@ void DisplayRatioEtamax(MainContext& m) {
         m.c.EtaIndicator->setCaption("n.a. / etamax");
         return;
     }
-    // Like with like: the point's efficiency at the propeller shaft (gearbox
-    // losses included, as on the curve) against the curve's best. The point
-    // may sit between two samples and beat their best by a hair.
-    double r = s.EtaMaxWarm > 0 ? std::min(m.point.warmMarkerEta / s.EtaMaxWarm, 100.0) : 0;
+    double r = EtaRatioPercent(m.point, s.EtaMaxWarm);
     Rgb back = indicatorColour(r);
     m.c.EtaIndicator->setBackColor(back);
     m.c.EtaIndicator->setForeColor(textOn(back));

@@ -1,9 +1,9 @@
 #include "ui/main/motor_source.h"
 
 #include "core/formats.h"
-#include "core/motor_model.h"
+#include "model/battery_packs.h"
+#include "model/motor_choice.h"
 #include "model/state_bridge.h"
-#include "ui/main/esc_rating.h"
 #include "ui/main/graphs.h"
 #include "ui/main/motor_display.h"
 #include "ui/main/prop_selection.h"
@@ -13,37 +13,23 @@
 namespace ziru {
 
 void SourcePolitics(MainContext& m) {
-    for (const char* pack : {"To keep V", "Auto", "LiPo 3.7 V", "LiIon 3.6 V", "LiFe 2.9 V",
-                             "NiMH 1 V", "NiCd 1 V", "Alka 1.2 V"}) {
-        m.c.PackCombo->addItem(pack);
+    for (const BatteryPack& pack : kBatteryPacks) {
+        m.c.PackCombo->addItem(std::string(pack.name));
     }
 }
 
 void MotorListClicked(MainContext& m) {
     AppState& s = m.s;
     MainControls& c = m.c;
-    s.MotorIndex = c.MotorCombo->index();
+    ChooseMotor(s, c.MotorCombo->index(),
+                m.restoring            ? MotorChosenBy::Restore
+                : m.programChoosesMotor ? MotorChosenBy::Program
+                                        : MotorChosenBy::User);
     c.MechCmd->setCaption(s.MotorIndex != 0 ? "More" : "Edit");
-    s.CurMotor = s.MotorCatalog[s.MotorIndex];
-    if (s.CurMotor.Rth == 0) {
-        ThermalFromWeight(s.CurMotor); // no thermal data: estimated from the weight
-    }
-    if (s.PackIndex == 1 && !m.restoring) { // "Auto": the motor's own test voltage
-        s.Vbat = s.CurMotor.Vo;
-    }
-    if (s.TimeMotOn == 0) {
-        s.TimeMotOn = 0.5f;
-    }
     // A motor with its own gearbox takes no external one.
     bool ownGearbox = s.CurMotor.GearRatio > 1;
     c.GBratioText->setEnabled(!ownGearbox);
     c.GBeffText->setEnabled(!ownGearbox);
-    // Only the user's choice of a motor resets what suits the motor; a
-    // setup read back or a motor the program selects keeps the user's.
-    if (!m.restoring && !m.programChoosesMotor) {
-        s.DPratio = s.DPratioDefault;
-        ChangeImaxESC(s);
-    }
     Change_Motor_Source(m);
 }
 

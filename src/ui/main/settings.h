@@ -12,11 +12,6 @@ namespace ziru {
 // settings file (a first start).
 bool ReadSettings(MainContext& m);
 
-// After a settings file or a project was read: the brand filter's list and
-// the propeller in use at the position the file keeps, so that the first
-// computation brings back the setup as it was left.
-void RestoreAfterReading(AppState& s);
-
 // A write that fails is reported once, until a write succeeds again: the
 // file is written after every change, and one message says it all.
 void WriteSettings(MainContext& m);

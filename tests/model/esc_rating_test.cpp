@@ -1,4 +1,4 @@
-#include "ui/main/esc_rating.h"
+#include "model/esc_rating.h"
 
 #include <gtest/gtest.h>
 
