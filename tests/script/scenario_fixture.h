@@ -15,6 +15,25 @@
 namespace ziru::testing {
 
 class ScenarioTest : public ::testing::Test {
+public:
+    // The lines of one kind: "window" for dumps, "message", or "CurMotor" for states.
+    static std::vector<JsonValue> only(const std::vector<JsonValue>& lines, const char* key) {
+        std::vector<JsonValue> found;
+        for (const JsonValue& line : lines) {
+            if (line.find(key)) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+    static std::vector<std::string> messages(const std::vector<JsonValue>& lines) {
+        std::vector<std::string> texts;
+        for (const JsonValue& line : only(lines, "message")) {
+            texts.push_back(line.find("message")->text);
+        }
+        return texts;
+    }
+
 protected:
     void SetUp() override {
         dir = std::filesystem::path(::testing::TempDir()) /
@@ -50,24 +69,6 @@ protected:
     }
 
     std::filesystem::path workDir() const { return dir / "work"; }
-
-    // The lines of one kind: "window" for dumps, "message", or "CurMotor" for states.
-    static std::vector<JsonValue> only(const std::vector<JsonValue>& lines, const char* key) {
-        std::vector<JsonValue> found;
-        for (const JsonValue& line : lines) {
-            if (line.find(key)) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
-    static std::vector<std::string> messages(const std::vector<JsonValue>& lines) {
-        std::vector<std::string> texts;
-        for (const JsonValue& line : only(lines, "message")) {
-            texts.push_back(line.find("message")->text);
-        }
-        return texts;
-    }
 
     std::filesystem::path dir;
 };

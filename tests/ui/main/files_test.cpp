@@ -23,9 +23,21 @@ std::map<std::string, std::string> shownTexts(Window& window) {
     return texts;
 }
 
+// The title of the last file dialog.
+std::string lastFileDialogTitle(const RecordingDialogs& dialogs) {
+    std::string title;
+    for (const DialogRecord& r : dialogs.records()) {
+        if (r.kind == DialogRecord::Kind::File) {
+            title = r.text;
+        }
+    }
+    return title;
+}
+
 void saveProject(RunningProgram& p, const std::string& path) {
     p.dialogs.queueFile(path);
     ASSERT_EQ(p.control<Menu>("SaveMnu").userClick(), UserResult::Done);
+    EXPECT_EQ(lastFileDialogTitle(p.dialogs), "Save");
     Window* files = p.app.find("OpenSave");
     ASSERT_TRUE(files->visible());
     EXPECT_EQ(files->find<Button>("FileCmd")->caption(), "Save");
@@ -37,6 +49,7 @@ void saveProject(RunningProgram& p, const std::string& path) {
 void openProject(RunningProgram& p, const std::string& path) {
     p.dialogs.queueFile(path);
     ASSERT_EQ(p.control<Menu>("OpenMnu").userClick(), UserResult::Done);
+    EXPECT_EQ(lastFileDialogTitle(p.dialogs), "Open");
     Window* files = p.app.find("OpenSave");
     EXPECT_EQ(files->find<Button>("FileCmd")->caption(), "Open");
     ASSERT_EQ(files->find<Button>("FileCmd")->userClick(), UserResult::Done);
