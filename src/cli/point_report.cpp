@@ -171,12 +171,10 @@ std::vector<std::string> warningsOf(const PropPoint& p) {
         warnings.push_back(FaultMessage(p.fault));
     }
     if (p.hot) {
-        warnings.push_back("Motor temperature seems too high, reduce :\nthe propeller size\n"
-                           "or the Time motor ON\nor the source voltage (or number of battery "
-                           "cells)");
+        warnings.push_back(HotMotorWarning("\n"));
     }
     if (p.batteryDrop) {
-        warnings.push_back("Battery voltage drop seems important, check its internal resistance");
+        warnings.push_back(BatteryDropWarning());
     }
     return warnings;
 }

@@ -1,5 +1,6 @@
 #include "model/prop_point.h"
 
+#include "core/formats.h"
 #include "model/setup.h"
 
 #include <algorithm>
@@ -35,6 +36,24 @@ std::string FaultMessage(PointFault fault) {
         break;
     }
     return {};
+}
+
+std::string HotMotorWarning(std::string_view br) {
+    const std::string b(br);
+    return "Motor temperature seems too high, reduce :" + b + "the propeller size" + b +
+           "or the Time motor ON" + b + "or the source voltage (or number of battery cells)";
+}
+
+std::string BatteryDropWarning() {
+    return "Battery voltage drop seems important, check its internal resistance";
+}
+
+std::string OverImaxWarning(double Imax) {
+    return "Current above the motor's Imax (" + FormatDot(Imax, "###0.#") + " A)";
+}
+
+std::string OverImaxEscWarning(double ImaxESC) {
+    return "Current above the ESC's Imax (" + FormatDot(ImaxESC, "###0.#") + " A)";
 }
 
 PointFault FaultOf(const Solution& s) {

@@ -7,6 +7,7 @@
 #include "core/drive.h"
 
 #include <string>
+#include <string_view>
 
 namespace ziru {
 
@@ -20,6 +21,13 @@ enum class PointFault {
 
 // The message that tells the user why, and what to change.
 std::string FaultMessage(PointFault fault);
+
+// The texts of the warning conditions of a point; `br` ends each line but
+// the last.
+std::string HotMotorWarning(std::string_view br);
+std::string BatteryDropWarning();
+std::string OverImaxWarning(double Imax);       // A, the motor's rating
+std::string OverImaxEscWarning(double ImaxESC); // A, the ESC's rating
 
 // Why a solution gives no operating point, if it does not.
 PointFault FaultOf(const Solution& s);

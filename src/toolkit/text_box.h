@@ -43,6 +43,8 @@ public:
     bool hasForeColor() const { return p_.foreColor.has_value(); }
     Rgb backColor() const { return p_.backColor.value_or(kDefaultBack); }
     void setBackColor(Rgb c) { set(p_.backColor, c); }
+    // Back to the platform's look (grey when read-only).
+    void clearBackColor() { set(p_.backColor, std::optional<Rgb>{}); }
     bool hasBackColor() const { return p_.backColor.has_value(); }
 
     // Typed since the last commit.

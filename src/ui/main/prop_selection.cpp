@@ -4,6 +4,7 @@
 #include "core/formats.h"
 #include "core/motor_model.h"
 #include "model/state_bridge.h"
+#include "ui/main/field_marks.h"
 #include "ui/main/graphs.h"
 #include "ui/main/motor_display.h"
 #include "ui/main/prop_display.h"
@@ -185,15 +186,11 @@ void ShowPoint(MainContext& m) {
                               "<" + FormatDot(bar.max(), "000"));
     DisplayRatioEtamax(m);
     DisplayProp(m);
+    ShowMarks(m); // in place while a box is up
 
-    const std::string& br = s.LineBreak;
     m.warnWhile(LastingWarning::NoPoint, !p.valid(), FaultMessage(p.fault));
-    m.warnWhile(LastingWarning::HotMotor, p.hot,
-                "Motor temperature seems too high, reduce :" + br + "the propeller size" + br +
-                    "or the Time motor ON" + br +
-                    "or the source voltage (or number of battery cells)");
-    m.warnWhile(LastingWarning::BatteryDrop, p.batteryDrop,
-                "Battery voltage drop seems important, check its internal resistance");
+    m.warnWhile(LastingWarning::HotMotor, p.hot, HotMotorWarning(s.LineBreak));
+    m.warnWhile(LastingWarning::BatteryDrop, p.batteryDrop, BatteryDropWarning());
 }
 
 } // namespace ziru
