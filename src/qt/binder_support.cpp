@@ -14,9 +14,19 @@ void syncCommon(QWidget& widget, const Control& control) {
 
 void attachView(Control& control, QWidget& widget, std::function<void()> sync) {
     widget.setObjectName(toQString(control.name()));
+    bindRightClick(control, widget);
     control.setView(sync);
     sync();
     QObject::connect(&widget, &QObject::destroyed, [&control] { control.setView(nullptr); });
+}
+
+void bindRightClick(Control& control, QWidget& widget) {
+    if (!control.onRightClick) {
+        return; // the platform's own context menu
+    }
+    widget.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&widget, &QWidget::customContextMenuRequested, &widget,
+                     [&control] { control.userRightClick(); });
 }
 
 QString toQString(std::string_view text) {

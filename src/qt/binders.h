@@ -24,7 +24,10 @@ QWidget* bindFrame(Frame& frame, QWidget* parent);
 // Visible, enabled and tooltip, which every control has.
 void syncCommon(QWidget& widget, const Control& control);
 
-// Names the widget after the control, installs `sync` as the control's view,
+// A right-click on the widget runs the control's onRightClick, when it has one.
+void bindRightClick(Control& control, QWidget& widget);
+
+// Names the widget after the control, binds its right-click, installs `sync` as the control's view,
 // runs it once, and removes it when the widget goes.
 void attachView(Control& control, QWidget& widget, std::function<void()> sync);
 

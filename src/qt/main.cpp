@@ -2,8 +2,10 @@
 //   ziru                                   the program
 //   ziru --screenshot FILE [--window NAME] renders a window to PNG after
 //        [--click NAME]...                 start-up (and after clicking the
-//                                          named buttons or menu entries of
-//                                          the topmost window) and exits
+//        [--file PATH]...                  named buttons or menu entries of
+//                                          the topmost window, the file
+//                                          dialogs they open answered with
+//                                          the paths in order) and exits
 
 #include "core/globals.h"
 #include "qt/qt_dialogs.h"
@@ -30,6 +32,7 @@ struct Options {
     std::optional<std::string> screenshot; // the PNG to write
     std::string window;                    // the window to render; empty = the topmost
     std::vector<std::string> clicks;       // controls clicked first, in order
+    std::vector<std::string> files;        // answers to the file dialogs, in order
 };
 
 // nullopt (after saying why) when the command line is not understood.
@@ -43,16 +46,20 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.window = argv[++i];
         } else if (arg == "--click" && i + 1 < argc) {
             options.clicks.emplace_back(argv[++i]);
+        } else if (arg == "--file" && i + 1 < argc) {
+            options.files.emplace_back(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "ziru: unknown argument '%s'\n"
-                         "usage: ziru [--screenshot FILE [--window NAME] [--click NAME]...]\n",
+                         "usage: ziru [--screenshot FILE [--window NAME] [--click NAME]... "
+                         "[--file PATH]...]\n",
                          arg.c_str());
             return std::nullopt;
         }
     }
-    if ((!options.window.empty() || !options.clicks.empty()) && !options.screenshot) {
-        std::fprintf(stderr, "ziru: --window and --click go with --screenshot\n");
+    if ((!options.window.empty() || !options.clicks.empty() || !options.files.empty()) &&
+        !options.screenshot) {
+        std::fprintf(stderr, "ziru: --window, --click and --file go with --screenshot\n");
         return std::nullopt;
     }
     return options;
@@ -148,6 +155,9 @@ int main(int argc, char** argv) {
     // A screenshot runs unattended: its messages are written out, not shown.
     ziru::QtDialogs desktopDialogs;
     ziru::RecordingDialogs quietDialogs;
+    for (const std::string& path : options->files) {
+        quietDialogs.queueFile(path);
+    }
     quietDialogs.onShown = [](const ziru::DialogRecord& r) {
         std::fprintf(stderr, "ziru: message: %s\n", r.text.c_str());
     };

@@ -50,6 +50,7 @@ PictureWidget::PictureWidget(PictureBox& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(toQString(picture_.name()));
+    bindRightClick(picture_, *this);
     picture_.surface().setView([this] { update(); });
     picture_.setView([this] { sync(); });
     sync();

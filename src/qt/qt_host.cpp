@@ -1,9 +1,15 @@
 #include "qt/qt_host.h"
 
+#include "qt/binders.h"
+#include "qt/picture_files.h"
 #include "qt/qt_surface.h"
 #include "toolkit/application.h"
+#include "toolkit/menu.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QMenu>
 
 namespace ziru {
 
@@ -122,6 +128,40 @@ bool QtHost::InputWatch::eventFilter(QObject*, QEvent* event) {
 WindowView* QtHost::view(const Window& window) const {
     auto it = views_.find(&window);
     return it == views_.end() ? nullptr : it->second.get();
+}
+
+void QtHost::popupMenu(Menu& menu) {
+    // Built afresh for each popup: the entries stay bound to their place in
+    // the menu bar, if they have one.
+    QMenu popup(QApplication::activeWindow());
+    for (Menu* entry : menu.entries()) {
+        if (!entry->visible()) {
+            continue;
+        }
+        if (entry->caption() == "-") {
+            popup.addSeparator();
+            continue;
+        }
+        QAction* action = popup.addAction(toQString(entry->caption()));
+        action->setObjectName(toQString(entry->name()));
+        action->setEnabled(entry->enabled());
+        QObject::connect(action, &QAction::triggered, action, [entry] { entry->userClick(); });
+    }
+    popup.exec(QCursor::pos());
+}
+
+void QtHost::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(toQString(text));
+}
+
+std::optional<std::string> QtHost::savePictures(const PictureStack& pictures,
+                                                const std::string& path) {
+    return writePictureFile(pictures, path);
+}
+
+std::optional<std::string> QtHost::printPictures(const PictureStack& pictures,
+                                                 const std::string& title) {
+    return printPicturesAsked(pictures, title);
 }
 
 } // namespace ziru

@@ -28,6 +28,12 @@ public:
     void forgetWindow(Window& window) override;
     void coalesce(const void* key, std::chrono::milliseconds delay,
                   std::function<void()> task) override;
+    void popupMenu(Menu& menu) override;
+    void setClipboardText(const std::string& text) override;
+    std::optional<std::string> savePictures(const PictureStack& pictures,
+                                            const std::string& path) override;
+    std::optional<std::string> printPictures(const PictureStack& pictures,
+                                             const std::string& title) override;
 
     // The Qt window of `window`; nullptr until it was first shown.
     WindowView* view(const Window& window) const;

@@ -80,7 +80,8 @@ double QtSurface::TextHeight(std::string_view) const {
     return metrics_.height() * kTwipsPerReferencePixel;
 }
 
-void paintSurface(QPainter& painter, const Surface& surface, double twipsPerPixel) {
+void paintSurface(QPainter& painter, const Surface& surface, double twipsPerPixel,
+                  double lineWidth) {
     const double ratio = painter.device()->devicePixelRatioF();
     const QRectF area(0, 0, surface.ScaleWidth() / twipsPerPixel,
                       surface.ScaleHeight() / twipsPerPixel);
@@ -91,7 +92,7 @@ void paintSurface(QPainter& painter, const Surface& surface, double twipsPerPixe
     painter.setFont(font);
     const double ascent = QFontMetricsF(font, painter.device()).ascent();
     QPen pen;
-    pen.setWidthF(1);
+    pen.setWidthF(lineWidth);
     pen.setCapStyle(Qt::FlatCap);
     for (const DrawOp& op : surface.Ops()) {
         pen.setColor(toQColor(op.color));
@@ -113,7 +114,9 @@ void paintSurface(QPainter& painter, const Surface& surface, double twipsPerPixe
             break;
         }
         case DrawOp::Kind::Point:
-            painter.fillRect(QRectF(x1 - 0.75, y1 - 0.75, 1.5, 1.5), pen.color());
+            painter.fillRect(QRectF(x1 - 0.75 * lineWidth, y1 - 0.75 * lineWidth, 1.5 * lineWidth,
+                                    1.5 * lineWidth),
+                             pen.color());
             break;
         case DrawOp::Kind::Text:
             painter.setPen(pen.color());

@@ -32,8 +32,11 @@ private:
 };
 
 // Paints `surface` onto `painter`'s device: background, then every retained
-// operation, `twipsPerPixel` twips to a logical pixel. Axis-parallel lines
-// are snapped to device pixels so that the grid stays crisp.
-void paintSurface(QPainter& painter, const Surface& surface, double twipsPerPixel);
+// operation, `twipsPerPixel` twips to a logical pixel, lines and points
+// `lineWidth` logical pixels wide (on paper, as wide as a screen pixel).
+// Axis-parallel lines are snapped to device pixels so that the grid stays
+// crisp.
+void paintSurface(QPainter& painter, const Surface& surface, double twipsPerPixel,
+                  double lineWidth = 1);
 
 } // namespace ziru

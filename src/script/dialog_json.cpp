@@ -16,4 +16,8 @@ std::optional<std::string> dialogJson(const DialogRecord& record) {
     return std::nullopt;
 }
 
+std::string clipboardJson(const std::string& text) {
+    return JsonLine({{"clipboard", text}});
+}
+
 } // namespace ziru

@@ -1,5 +1,6 @@
 #include "script/script_actions.h"
 
+#include "script/dialog_json.h"
 #include "script/dump_json.h"
 #include "script/state_json.h"
 #include "toolkit/combo_box.h"
@@ -90,6 +91,8 @@ UserResult perform(const Command& command, Control& control) {
     case Verb::Click:
     case Verb::Menu:
         return control.userClick();
+    case Verb::RightClick:
+        return control.userRightClick();
     default:
         return UserResult::NotApplicable;
     }
@@ -165,6 +168,9 @@ std::string executeCommand(const Command& command, const ScriptTarget& target, s
         return dump(command, target, out);
     case Verb::State:
         out << stateJson(target.state) << '\n' << std::flush;
+        return {};
+    case Verb::Clipboard:
+        out << clipboardJson(target.host.clipboardText()) << '\n' << std::flush;
         return {};
     default:
         return actOnControl(command, target);

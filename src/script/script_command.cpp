@@ -29,7 +29,7 @@ struct VerbInfo {
     std::string_view usage;
 };
 
-constexpr std::array<VerbInfo, 12> kVerbs{{
+constexpr std::array<VerbInfo, 14> kVerbs{{
     {"type", Verb::Type, Operands::ControlAndText, "type NAME TEXT"},
     {"enter", Verb::Enter, Operands::ControlName, "enter NAME"},
     {"leave", Verb::Leave, Operands::ControlName, "leave NAME"},
@@ -42,6 +42,8 @@ constexpr std::array<VerbInfo, 12> kVerbs{{
     {"file", Verb::File, Operands::Path, "file PATH"},
     {"dump", Verb::Dump, Operands::OptionalWindow, "dump [WINDOW]"},
     {"state", Verb::State, Operands::None, "state"},
+    {"rightclick", Verb::RightClick, Operands::ControlName, "rightclick NAME"},
+    {"clipboard", Verb::Clipboard, Operands::None, "clipboard"},
 }};
 
 // Splits off the first word; `rest` keeps everything behind it, blanks included.

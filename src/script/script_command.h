@@ -4,6 +4,7 @@
 //   type NAME TEXT...    enter NAME    leave NAME    select NAME INDEX
 //   scroll NAME VALUE    click NAME    menu NAME     activate WINDOW
 //   answer yes|no        file PATH     dump [WINDOW] state
+//   rightclick NAME      clipboard
 //
 // Words are separated by blanks. A control NAME may carry its window as
 // `Window.NAME`; without it the command acts on the topmost window. A line
@@ -30,7 +31,9 @@ enum class Verb {
     Answer,
     File,
     Dump,
-    State
+    State,
+    RightClick,
+    Clipboard
 };
 
 struct Command {

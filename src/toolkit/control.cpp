@@ -68,6 +68,13 @@ void Control::changed() const {
     }
 }
 
+UserResult Control::userRightClick() {
+    if (!onRightClick) {
+        return UserResult::NotApplicable;
+    }
+    return act(onRightClick);
+}
+
 UserResult Control::act(const std::function<void()>& action) {
     if (!takesInput()) {
         return UserResult::Unavailable;

@@ -101,6 +101,11 @@ public:
     virtual UserResult userLeave() { return UserResult::NotApplicable; }
     virtual UserResult userSelect(int) { return UserResult::NotApplicable; }
     virtual UserResult userScroll(int) { return UserResult::NotApplicable; }
+    // The secondary (right) button clicked on the control: runs onRightClick.
+    UserResult userRightClick();
+
+    // What a right-click does; none: the platform's own context menu.
+    std::function<void()> onRightClick;
 
     // A backend's hook, called after any property changed.
     void setView(std::function<void()> view) { view_ = std::move(view); }

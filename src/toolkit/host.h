@@ -7,10 +7,18 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace ziru {
 
+class Menu;
 class Window;
+
+// Pictures put on paper or into one file, one above the other, each at the
+// size of its surface (twips).
+using PictureStack = std::vector<const Surface*>;
 
 class Host {
 public:
@@ -34,6 +42,24 @@ public:
 
     // Ends the program's event loop.
     virtual void quit() = 0;
+
+    // Shows the entries of `menu` as a popup menu where the pointer is; the
+    // chosen entry runs its action.
+    virtual void popupMenu(Menu& menu) { (void)menu; }
+
+    // Puts `text` on the clipboard.
+    virtual void setClipboardText(const std::string& text) = 0;
+
+    // Writes `pictures` into the file at `path`, as its extension says: a
+    // PNG image at print resolution, an SVG drawing or a PDF document.
+    // Returns why it failed, nothing on success.
+    virtual std::optional<std::string> savePictures(const PictureStack& pictures,
+                                                    const std::string& path) = 0;
+
+    // Prints `pictures` on one page, after the user chose the printer and
+    // the page. Returns why it failed; a cancelled print is no failure.
+    virtual std::optional<std::string> printPictures(const PictureStack& pictures,
+                                                     const std::string& title) = 0;
 
     // `window` is going away: drop whatever shows it.
     virtual void forgetWindow(Window&) {}

@@ -51,6 +51,8 @@ const GoodLine kGoodLines[] = {
     {"dump topmost", "dump", make(Verb::Dump, "", "")},
     {"dump a window", "dump Main", make(Verb::Dump, "Main", "")},
     {"state", "state", make(Verb::State, "", "")},
+    {"rightclick", "rightclick Main.ThrustText", make(Verb::RightClick, "Main", "ThrustText")},
+    {"clipboard", "clipboard", make(Verb::Clipboard, "", "")},
 };
 
 TEST(ScriptCommand, ParsesEveryCommand) {

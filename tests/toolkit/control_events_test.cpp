@@ -46,6 +46,17 @@ TEST_F(ControlEvents, CommitHandlerThatMovesTheFocusCommitsOnce) {
     EXPECT_EQ(commits, 1);
 }
 
+TEST_F(ControlEvents, RightClickRunsItsHandlerWhereTheUserCanAct) {
+    TextBox& field = window.add<TextBox>("ThrustText");
+    EXPECT_EQ(field.userRightClick(), UserResult::NotApplicable) << "no handler: the platform's";
+    int clicks = 0;
+    field.onRightClick = [&] { ++clicks; };
+    EXPECT_EQ(field.userRightClick(), UserResult::Done);
+    field.setEnabled(false);
+    EXPECT_EQ(field.userRightClick(), UserResult::Unavailable);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlEvents, UserActionsAreRefusedWhereTheUserCannotAct) {
     Frame& frame = window.add<Frame>("SourceFrame");
     TextBox& field = window.add<TextBox>("RibatText", frame);

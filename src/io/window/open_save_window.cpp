@@ -65,7 +65,11 @@ void OpenSaveWindow::fileCommand() {
 
 void OpenSaveWindow::WriteProject() {
     PathText->setText(chosen_);
-    for (const std::string& message : ziru::WriteProject(chosen_, s_, links_.controls(), Today())) {
+    std::vector<std::string> messages = ziru::WriteProject(chosen_, s_, links_.controls(), Today());
+    if (messages.empty() && links_.projectWritten) {
+        messages = links_.projectWritten(chosen_);
+    }
+    for (const std::string& message : messages) {
         app_.dialogs().message(message);
     }
     app_.unload(window_);
@@ -76,6 +80,11 @@ void OpenSaveWindow::InputProject() {
     PathText->setText(chosen_);
     for (const std::string& message : ziru::InputProject(chosen_, s_)) {
         app_.dialogs().message(message);
+    }
+    if (links_.projectRead) {
+        for (const std::string& message : links_.projectRead(chosen_)) {
+            app_.dialogs().message(message);
+        }
     }
     s_.ProjectReload = true;
     app_.unload(window_);

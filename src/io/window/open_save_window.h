@@ -8,6 +8,8 @@
 #include "toolkit/text_box.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace ziru {
 
@@ -19,6 +21,11 @@ struct OpenSaveLinks {
     // it again, so that it loads the state read.
     std::function<void()> hideMain;
     std::function<void()> reloadMain;
+    // What is kept beside a project in files of its own: written after the
+    // project, read after it (before the main window reloads). Each returns
+    // the messages for the user.
+    std::function<std::vector<std::string>(const std::string& path)> projectWritten;
+    std::function<std::vector<std::string>(const std::string& path)> projectRead;
 };
 
 class OpenSaveWindow {

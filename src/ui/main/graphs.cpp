@@ -3,6 +3,7 @@
 #include "model/curves.h"
 #include "plot/plot_frame.h"
 #include "plot/plot_to_screen.h"
+#include "ui/main/pin_overlay.h"
 
 #include <cmath>
 
@@ -69,6 +70,7 @@ Surface& lowerFrame(MainContext& m, const char* toolTip, double yMax, std::strin
     surface.AutoRedraw(true);
     DrawPlotFrame(surface, s.LowerPlot, styleOf(m));
     surface.DrawStyle(kDrawSolid);
+    DrawPinCurvesOnLower(m);
     return surface;
 }
 
@@ -97,6 +99,7 @@ void Graph_Eta_I(MainContext& m) {
     surface.AutoRedraw(true);
     DrawPlotFrame(surface, graph, styleOf(m));
     surface.DrawStyle(kDrawSolid);
+    DrawPinCurvesOnEfficiency(m);
 
     ScreenPoint point, previous;
     const Rgb cold = s.BlackOnWhite == 1 ? kBlack : kCyan;
@@ -123,6 +126,7 @@ void Graph_Eta_I(MainContext& m) {
             first = false;
         }
     }
+    DrawPinLegend(m, surface, graph);
 }
 
 void Graph_Lower(MainContext& m) {
@@ -152,6 +156,7 @@ void Graph_W_I(MainContext& m) {
     drawCurve(
         s, surface, kGreen, s.CurveFirst, s.CurveLast,
         [&](int i) { return sampleCurrent(s, i) * s.Vbat / scale; }, s.LowerPlot.YAxis.ReqMax);
+    DrawPinLegend(m, surface, s.LowerPlot);
 }
 
 void Graph_TC_I(MainContext& m) {
@@ -161,6 +166,7 @@ void Graph_TC_I(MainContext& m) {
     int last = drawCurve(
         s, surface, kRed, s.CurveFirst, s.CurveLast, [&](int i) { return s.CurveTemp[i]; }, 150);
     drawCurve(s, surface, kGreen, s.CurveFirst, last, [&](int) { return s.Tamb; });
+    DrawPinLegend(m, surface, s.LowerPlot);
 }
 
 void Graph_rpm_I(MainContext& m) {
@@ -170,6 +176,7 @@ void Graph_rpm_I(MainContext& m) {
                                   "rpm/1000              " + s.CurMotor.Name);
     drawCurve(s, surface, kRed, s.CurveFirst, s.CurveLast,
               [&](int i) { return s.CurveRpmProp[i] / 1000; });
+    DrawPinLegend(m, surface, s.LowerPlot);
 }
 
 void PlaceMarkers(MainContext& m) {

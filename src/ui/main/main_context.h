@@ -3,6 +3,7 @@
 // controls, the door to the user, and what the window keeps for itself
 // (what it drew, its busy flags, the warnings it has shown).
 
+#include "compare/pin_list.h"
 #include "core/globals.h"
 #include "io/state_file_writer.h"
 #include "model/chain.h"
@@ -55,6 +56,10 @@ struct MainContext {
     // and the diameter-to-pitch ratio the user set stay.
     bool programChoosesMotor = false;
     LastingWarnings lasting;
+    // The setups pinned to compare with, drawn over the graphs.
+    PinList pins;
+    // The pins changed: whatever shows them follows.
+    std::function<void()> pinsChanged;
     // The last write of the settings file failed (and was reported).
     bool settingsWriteFailed = false;
 

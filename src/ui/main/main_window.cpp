@@ -5,10 +5,13 @@
 #include "core/startup.h"
 #include "io/caption_sets.h"
 #include "model/restore.h"
+#include "ui/main/figure_export.h"
+#include "ui/main/graph_export.h"
 #include "ui/main/graphs.h"
 #include "ui/main/help_texts.h"
 #include "ui/main/input_fields.h"
 #include "ui/main/motor_source.h"
+#include "ui/main/pin_actions.h"
 #include "ui/main/prop_display.h"
 #include "ui/main/prop_selection.h"
 #include "ui/main/settings.h"
@@ -52,6 +55,7 @@ std::function<void()> following(const std::function<void()>& link) {
 
 MainWindow::MainWindow(AppState& state, Application& app, std::string workDir)
     : s_(state), window_(app, "Main"), controls_(window_),
+      compareMenus_(window_, *controls_.FilesMnu),
       context_(state, controls_, app.dialogs(), std::move(workDir)) {
     context_.settingsChanged = [this] {
         window_.application().host().coalesce(this, kSettingsDelay,
@@ -65,6 +69,7 @@ MainWindow::MainWindow(AppState& state, Application& app, std::string workDir)
     connectGraphs();
     connectMenus();
     connectInputFields();
+    connectCompare();
 }
 
 void MainWindow::setLinks(MainWindowLinks links) {
@@ -226,6 +231,40 @@ void MainWindow::connectInputFields() {
     c.GBratioText->onCommit = handler(GBratioCommitted);
     c.GBeffText->onCommit = handler(GBeffCommitted);
     c.TimeMotOnText->onCommit = handler(TimeMotOnCommitted);
+}
+
+void MainWindow::connectCompare() {
+    const CompareMenus& menus = compareMenus_;
+    Host& host = window_.application().host();
+    auto both = [](Menu* a, Menu* b, const std::function<void()>& action) {
+        a->onClick = action;
+        b->onClick = action;
+    };
+    both(menus.ExportGraphsMnu, menus.PopExportGraphsMnu,
+         [this, &host] { ExportGraphs(context_, host); });
+    both(menus.PrintGraphsMnu, menus.PopPrintGraphsMnu,
+         [this, &host] { PrintGraphs(context_, host); });
+    both(menus.CopyFiguresMnu, menus.PopCopyFiguresMnu,
+         [this, &host] { CopyFigures(context_, host); });
+    menus.ExportFiguresMnu->onClick = [this] { ExportFigures(context_); };
+    both(menus.PinMnu, menus.PopPinMnu, [this] { PinShownSetup(context_); });
+    both(menus.CompareMnu, menus.PopCompareMnu, following(links_.showCompare));
+    for (PictureBox* graph : {controls_.EtaI_Pict, controls_.Wpict}) {
+        graph->onRightClick = [menus, &host] { host.popupMenu(*menus.GraphPopupMnu); };
+    }
+    // A right-click on a figure of the operating point shows it in both
+    // unit systems.
+    const std::pair<TextBox*, const char*> figures[] = {
+        {controls_.ImText, "Current"},          {controls_.VmotText, "Voltage"},
+        {controls_.PinPText, "In power"},       {controls_.POutPText, "Out power"},
+        {controls_.Motrpm, "Motor rpm"},        {controls_.PrpmText, "Prop rpm"},
+        {controls_.ThrustText, "Thrust"},       {controls_.PitchSpmsText, "Pitch speed"},
+        {controls_.TorqueText, "Torque"},       {controls_.PeffText, "Efficiency"},
+        {controls_.TempText, "Temp. (estim.)"},
+    };
+    for (const auto& [field, name] : figures) {
+        field->onRightClick = [this, name] { ShowInOtherUnits(context_, name); };
+    }
 }
 
 void MainWindow::quit() {

@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "toolkit/application.h"
+#include "ui/main/compare_menus.h"
 #include "ui/main/main_context.h"
 #include "ui/main/main_controls.h"
 
@@ -31,6 +32,8 @@ struct MainWindowLinks {
     std::function<void()> showDealers;
     std::function<void()> showPreferences;
     std::function<void()> showProps;
+    // The compare window of the pinned setups.
+    std::function<void()> showCompare;
 };
 
 class MainWindow {
@@ -58,6 +61,8 @@ private:
     void connectGraphs();
     void connectMenus();
     void connectInputFields();
+    // Export, print, copy, pins, and a figure in the other unit system.
+    void connectCompare();
     // Quitting: the settings file keeps the last state.
     void quit();
 
@@ -67,6 +72,7 @@ private:
     AppState& s_;
     Window window_;
     MainControls controls_;
+    CompareMenus compareMenus_;
     MainContext context_;
     MainWindowLinks links_;
     bool loading_ = false;

@@ -1,13 +1,16 @@
 #include "ui/main/program.h"
 
+#include "compare/pins_file.h"
 #include "core/startup.h"
 #include "io/window/open_save_window.h"
 #include "ui/help/about_window.h"
 #include "ui/help/dealers_window.h"
+#include "ui/main/compare_window.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/more_perfs_window.h"
 #include "ui/main/motor_source.h"
+#include "ui/main/pin_actions.h"
 #include "ui/main/settings.h"
 #include "ui/motor/motor_details_window.h"
 #include "ui/motor/motor_picture_window.h"
@@ -25,14 +28,21 @@ struct Program::Windows {
         : main(state, app, workDir), help(state, app), morePerfs(state, app), wizard(state, app),
           files(state, app,
                 OpenSaveLinks{[this] { return FileControls(main.controls()); },
-                              [this, &app] { app.hide(main.window()); },
-                              [this] { main.reload(); }}),
+                              [this, &app] { app.hide(main.window()); }, [this] { main.reload(); },
+                              [this](const std::string& path) {
+                                  return WritePins(path, main.context().pins);
+                              },
+                              [this, &state](const std::string& path) {
+                                  PinsRead read = ReadPins(path, ShownSetup(state));
+                                  ReplacePins(main.context(), std::move(read.pins));
+                                  return read.messages;
+                              }}),
           motorDetails(state, app, MotorDetailsLinks{[this] {
                            motorPicture.close();
                            CustomMotorChanged(main.context());
                        }}),
           motorPicture(state, app), about(state, app), dealers(state, app),
-          prefs(state, app, workDir), props(state, app) {
+          prefs(state, app, workDir), props(state, app), compare(main.context(), app) {
         MainWindowLinks links;
         links.showFiles = [this](int32_t saveMode) { files.open(saveMode); };
         links.showHelp = [this](const std::string& caption, double height, double width) {
@@ -47,6 +57,8 @@ struct Program::Windows {
         links.showDealers = [this] { dealers.show(); };
         links.showPreferences = [this] { prefs.show(); };
         links.showProps = [this] { props.show(); };
+        links.showCompare = [this] { compare.show(); };
+        main.context().pinsChanged = [this] { compare.refresh(); };
         main.setLinks(std::move(links));
         WizardLinks wizardLinks;
         wizardLinks.showHelp = [this](const std::string& caption, double height, double width) {
@@ -78,6 +90,7 @@ struct Program::Windows {
     DealersWindow dealers;
     PreferencesWindow prefs;
     PropsWindow props;
+    CompareWindow compare;
 };
 
 Program::Program(AppState& state, Application& app, ProgramOptions options)

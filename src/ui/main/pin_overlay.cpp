@@ -1,0 +1,158 @@
+#include "ui/main/pin_overlay.h"
+
+#include "model/curves.h"
+#include "plot/plot_to_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ziru {
+
+namespace {
+
+constexpr std::array<Rgb, kMaxPins> kPinColors{{
+    {255, 140, 0},   // orange
+    {60, 140, 255},  // blue
+    {230, 80, 200},  // pink
+    {150, 150, 150}, // grey
+}};
+constexpr Rgb kOwnColor{255, 0, 0}; // the window's own curves
+constexpr double kMarkerSize = 120; // twips, as the window's markers
+
+void marker(Surface& surface, const PlotGraph& graph, double x, double y, Rgb color) {
+    ScreenPoint p;
+    PlotToScreen(x, y, p, graph);
+    const double h = kMarkerSize / 2;
+    surface.Ellipse(p.x - h, p.y - h, p.x + h, p.y + h, color, true);
+}
+
+// The pin's sample curve first..last of `value(i)`, stopping before the
+// first value above `top`.
+template <class Value>
+void sampleCurve(Surface& surface, const PlotGraph& graph, const PinnedSetup& pin, Rgb color,
+                 Value value, double top) {
+    const Curves& c = pin.curves;
+    ScreenPoint previous, point;
+    for (int i = c.CurveFirst; i <= c.CurveLast; ++i) {
+        const double v = value(i);
+        if (!std::isfinite(v) || v > top) {
+            break;
+        }
+        PlotToScreen(SampleCurrent(c, pin.motor.IoBat, i), v, point, graph);
+        if (i == c.CurveFirst) {
+            surface.PSet(point.x, point.y, color);
+        } else {
+            surface.Line(previous.x, previous.y, point.x, point.y, color);
+        }
+        previous = point;
+    }
+}
+
+} // namespace
+
+Rgb PinColor(int index) {
+    return kPinColors[static_cast<size_t>(index) % kPinColors.size()];
+}
+
+void DrawPinLegend(const MainContext& m, Surface& surface, const PlotGraph& graph) {
+    const std::vector<PinnedSetup>& pins = m.pins.pins();
+    if (pins.empty()) {
+        return;
+    }
+    std::vector<std::pair<std::string, Rgb>> lines{{"this setup", kOwnColor}};
+    for (size_t i = 0; i < pins.size(); ++i) {
+        lines.emplace_back("#" + std::to_string(i + 1) + " " + pins[i].label,
+                           PinColor(static_cast<int>(i)));
+    }
+    double width = 0;
+    for (const auto& line : lines) {
+        width = std::max(width, surface.TextWidth(line.first));
+    }
+    const double lineHeight = surface.TextHeight("A");
+    const double pad = 45, margin = 60; // twips
+    const double right = graph.PlotLeft + graph.PlotWidth - margin;
+    const double bottom = graph.PlotBottom - margin;
+    const double left = right - width - 2 * pad;
+    const double top = bottom - lineHeight * static_cast<double>(lines.size()) - 2 * pad;
+    // On the background colour, so that no curve crosses the names.
+    surface.Box(left, top, right, bottom, surface.BackColor(), true);
+    const Rgb fore = surface.ForeColor();
+    double y = top + pad;
+    for (const auto& [text, color] : lines) {
+        surface.ForeColor(color);
+        surface.CurrentX(left + pad);
+        surface.CurrentY(y);
+        surface.Print(text);
+        y += lineHeight;
+    }
+    surface.ForeColor(fore);
+}
+
+void DrawPinCurvesOnEfficiency(MainContext& m) {
+    if (m.pins.empty()) {
+        return;
+    }
+    Surface& surface = m.c.EtaI_Pict->surface();
+    const PlotGraph& graph = m.s.EfficiencyPlot;
+    const std::vector<PinnedSetup>& pins = m.pins.pins();
+    for (size_t i = 0; i < pins.size(); ++i) {
+        const PinnedSetup& pin = pins[i];
+        const Rgb color = PinColor(static_cast<int>(i));
+        ScreenPoint point, previous;
+        for (const CurvePoint& p : pin.curves.warm) {
+            PlotToScreen(p.I, p.percent, point, graph);
+            if (p.joined) {
+                surface.Line(previous.x, previous.y, point.x, point.y, color);
+            } else {
+                surface.PSet(point.x, point.y, color);
+            }
+            previous = point;
+        }
+        if (pin.point.valid()) {
+            marker(surface, graph, pin.point.OpCurrent, pin.point.warmMarkerEta, color);
+        }
+    }
+}
+
+void DrawPinCurvesOnLower(MainContext& m) {
+    if (m.pins.empty()) {
+        return;
+    }
+    const AppState& s = m.s;
+    Surface& surface = m.c.Wpict->surface();
+    const PlotGraph& graph = s.LowerPlot;
+    const double scale = s.PmaxRef >= 1000 ? 1000 : 1; // the power graph's W or kW
+    const std::vector<PinnedSetup>& pins = m.pins.pins();
+    for (size_t i = 0; i < pins.size(); ++i) {
+        const PinnedSetup& pin = pins[i];
+        const Curves& c = pin.curves;
+        const PropPoint& p = pin.point;
+        const Rgb color = PinColor(static_cast<int>(i));
+        double markerY = 0;
+        switch (s.LowerGraph) {
+        case LowerGraphKind::PowerIO:
+            sampleCurve(
+                surface, graph, pin, color, [&](int k) { return c.CurvePout[k] / scale; },
+                INFINITY);
+            markerY = p.Pout / scale;
+            break;
+        case LowerGraphKind::Temp:
+            sampleCurve(
+                surface, graph, pin, color, [&](int k) { return c.CurveTemp[k]; }, 150);
+            markerY = p.Tmotor;
+            break;
+        case LowerGraphKind::Rpm:
+            sampleCurve(
+                surface, graph, pin, color, [&](int k) { return c.CurveRpmProp[k] / 1000; },
+                INFINITY);
+            markerY = p.PropRpm / 1000;
+            break;
+        }
+        if (p.valid()) {
+            marker(surface, graph, p.OpCurrent, markerY, color);
+        }
+    }
+}
+
+} // namespace ziru
