@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -24,9 +25,11 @@ struct BadValue : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The values the project reader accepts: what the input fields allow.
 constexpr ValueRange kAnyNonNegative{0, kLargestValue};
-constexpr ValueRange kPositive{1e-6, kLargestValue};
-constexpr ValueRange kGearEffRange{0.1, 1};
+constexpr ValueRange kAnySigned{-kLargestValue, kLargestValue};
+constexpr ValueRange kGearEffRange{1e-6, 1}; // the model divides by it
+constexpr ValueRange kGearRatioRange{1, 20};
 
 template <class T>
 void number(const json& j, const char* key, T& field, ValueRange range) {
@@ -93,19 +96,20 @@ MotorRecord motorOf(const json& j) {
     number(j, "Kv", m.Kv, kKvRange);
     number(j, "Io", m.Io, kIoRange);
     number(j, "Vo", m.Vo, kVoltageRange);
-    number(j, "Io2", m.Io2, kAnyNonNegative);
+    number(j, "Io2", m.Io2, kAnySigned);
     number(j, "Vo2", m.Vo2, kAnyNonNegative);
     number(j, "Imax", m.Imax, kImaxRange);
     number(j, "Timax", m.Timax, kTimaxRange);
     number(j, "Rpp", m.Rpp, kRppRange);
     number(j, "Rth", m.Rth, kAnyNonNegative);
     number(j, "TauTh", m.TauTh, kAnyNonNegative);
-    number(j, "We", m.We, kAnyNonNegative);
+    number(j, "We", m.We, {0, kWeightRange.max});
     number(j, "AddWeight", m.AddWeight, kAddWeightRange);
-    number(j, "GearRatio", m.GearRatio, kPositive);
+    number(j, "GearRatio", m.GearRatio, kGearRatioRange);
     number(j, "GearEff", m.GearEff, kGearEffRange);
     // Sizes only shown, never computed with; a shaft length of -1 is a prop saver.
-    number(j, "Spare", m.Spare, {-kLargestValue, kLargestValue});
+    number(j, "Spare", m.Spare,
+           {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()});
     number(j, "Diam", m.Diam, kAnyNonNegative);
     number(j, "Leng", m.Leng, kAnyNonNegative);
     number(j, "ShDiam", m.ShDiam, kAnyNonNegative);
@@ -161,8 +165,8 @@ Setup setupOf(const json& j, const Setup& base) {
     }
     s.motor = motorOf(*motor);
     number(j, "Vbat", s.Vbat, kVoltageRange);
-    number(j, "Ribat", s.Ribat, {0, 100});
-    number(j, "RiESC", s.RiESC, {0, 100});
+    number(j, "Ribat", s.Ribat, kAnyNonNegative);
+    number(j, "RiESC", s.RiESC, kAnyNonNegative);
     number(j, "Iesc", s.Iesc, kIescRange);
     number(j, "ImaxESC", s.ImaxESC, kImaxESCRange);
     number(j, "GBratio", s.GBratio, kGBratioRange);

@@ -60,6 +60,19 @@ TEST_F(Binders, EnterCommitsOnceAndMovesOnLeavingCommitsOnlyAfterAnEdit) {
     EXPECT_FALSE(kv.edited());
 }
 
+TEST_F(Binders, RightClickRunsTheControlsHandlerInPlaceOfThePlatformMenu) {
+    int clicks = 0;
+    kv.onRightClick = [&] { ++clicks; };
+    window.show();
+    auto* kvEdit = widget<QLineEdit>(window, "KvText");
+    auto* ioEdit = widget<QLineEdit>(window, "IoText");
+    ASSERT_TRUE(kvEdit && ioEdit);
+    EXPECT_EQ(kvEdit->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(ioEdit->contextMenuPolicy(), Qt::DefaultContextMenu) << "no handler: copy and paste";
+    emit kvEdit->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Binders, GreyForResultsAndDisabledFields) {
     io.setReadOnly(true);
     window.show();
