@@ -20,6 +20,57 @@ constexpr std::array<Rgb, kMaxPins> kPinColors{{
 constexpr Rgb kOwnColor{255, 0, 0}; // the window's own curves
 constexpr double kMarkerSize = 120; // twips, as the window's markers
 
+struct LegendBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool holds(double x, double y) const {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
+};
+
+// How much of what was drawn so far lies in `box`: the curves' points and
+// short segments, markers and texts (the grid's and the axes' long lines do
+// not count).
+int curvePartsIn(const Surface& surface, const PlotGraph& graph, const LegendBox& box) {
+    const double longest = std::min(graph.PlotWidth, graph.PlotHeight) / 4.0;
+    int parts = 0;
+    for (const DrawOp& op : surface.Ops()) {
+        const bool shortLine =
+            op.kind == DrawOp::Kind::Line && std::hypot(op.x2 - op.x1, op.y2 - op.y1) < longest;
+        if ((shortLine || op.kind != DrawOp::Kind::Line) &&
+            (box.holds(op.x1, op.y1) || box.holds(op.x2, op.y2))) {
+            ++parts;
+        }
+    }
+    return parts;
+}
+
+// The corner of the plot where a box of this size hides the least of the
+// curves; the bottom right one where they tie.
+LegendBox quietestCorner(const Surface& surface, const PlotGraph& graph, double width,
+                         double height) {
+    const double margin = 60; // twips from the plot's edges
+    const double left = graph.PlotLeft + margin;
+    const double right = graph.PlotLeft + graph.PlotWidth - margin;
+    const double top = graph.PlotBottom - graph.PlotHeight + margin;
+    const double bottom = graph.PlotBottom - margin;
+    const LegendBox corners[] = {
+        {right - width, bottom - height, right, bottom}, // bottom right
+        {right - width, top, right, top + height},       // top right
+        {left, top, left + width, top + height},         // top left
+        {left, bottom - height, left + width, bottom},   // bottom left
+    };
+    const LegendBox* best = &corners[0];
+    int fewest = curvePartsIn(surface, graph, *best);
+    for (const LegendBox& box : corners) {
+        const int parts = curvePartsIn(surface, graph, box);
+        if (parts < fewest) {
+            best = &box;
+            fewest = parts;
+        }
+    }
+    return *best;
+}
+
 void marker(Surface& surface, const PlotGraph& graph, double x, double y, Rgb color) {
     ScreenPoint p;
     PlotToScreen(x, y, p, graph);
@@ -70,18 +121,16 @@ void DrawPinLegend(const MainContext& m, Surface& surface, const PlotGraph& grap
         width = std::max(width, surface.TextWidth(line.first));
     }
     const double lineHeight = surface.TextHeight("A");
-    const double pad = 45, margin = 60; // twips
-    const double right = graph.PlotLeft + graph.PlotWidth - margin;
-    const double bottom = graph.PlotBottom - margin;
-    const double left = right - width - 2 * pad;
-    const double top = bottom - lineHeight * static_cast<double>(lines.size()) - 2 * pad;
+    const double pad = 45; // twips
+    const LegendBox box = quietestCorner(surface, graph, width + 2 * pad,
+                                         lineHeight * static_cast<double>(lines.size()) + 2 * pad);
     // On the background colour, so that no curve crosses the names.
-    surface.Box(left, top, right, bottom, surface.BackColor(), true);
+    surface.Box(box.left, box.top, box.right, box.bottom, surface.BackColor(), true);
     const Rgb fore = surface.ForeColor();
-    double y = top + pad;
+    double y = box.top + pad;
     for (const auto& [text, color] : lines) {
         surface.ForeColor(color);
-        surface.CurrentX(left + pad);
+        surface.CurrentX(box.left + pad);
         surface.CurrentY(y);
         surface.Print(text);
         y += lineHeight;

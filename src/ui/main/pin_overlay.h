@@ -20,7 +20,8 @@ void DrawPinCurvesOnEfficiency(MainContext& m);
 void DrawPinCurvesOnLower(MainContext& m);
 
 // "this setup" and the pins, each in its colour, on the background colour
-// in the bottom right corner of the plot; nothing without pins.
+// in the corner of the plot where it hides the least of the curves; nothing
+// without pins.
 void DrawPinLegend(const MainContext& m, Surface& surface, const PlotGraph& graph);
 
 } // namespace ziru
