@@ -65,6 +65,10 @@ TEST(PinsFile, DamageLeavesOutWhatItTouchesWithAMessage) {
          "Pinned setup 1 is left out: unknown propeller kind"},
         {"a pin that is no object", withFirstPin([](auto& p) { p = 3; }), 2,
          "Pinned setup 1 is left out: not a setup"},
+        {"nested deeper than any parser's stack",
+         "{\"format\": \"ziru-pins\", \"pins\": [" + std::string(100000, '[') +
+             std::string(100000, ']') + "]}",
+         0, "Pinned setup 1 is left out: not a setup"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -45,7 +45,8 @@ int curvePartsIn(const Surface& surface, const PlotGraph& graph, const LegendBox
 }
 
 // The corner of the plot where a box of this size hides the least of the
-// curves; the bottom right one where they tie.
+// curves; where they tie, the first of bottom right, top right, top left
+// and bottom left.
 LegendBox quietestCorner(const Surface& surface, const PlotGraph& graph, double width,
                          double height) {
     const double margin = 60; // twips from the plot's edges
