@@ -22,6 +22,8 @@ std::string label(const Figure& f, const DisplayUnits& u) {
         return std::string(LabelOf(u.torque));
     case Quantity::Temperature:
         return "°" + std::string(LabelOf(u.temp));
+    case Quantity::Altitude:
+        return std::string(LabelOf(u.alt));
     case Quantity::Plain:
         break;
     }
@@ -42,6 +44,8 @@ double converted(const Figure& f, const DisplayUnits& u, double v) {
         return TorqueShown(u.torque, v);
     case Quantity::Temperature:
         return TempShown(u.temp, v);
+    case Quantity::Altitude:
+        return AltitudeShown(u.alt, v);
     case Quantity::Plain:
         break;
     }
@@ -75,7 +79,7 @@ Figure of(std::string name, Quantity q, std::optional<double> value, const char*
 } // namespace
 
 DisplayUnits DisplayUnitsOf(const AppState& s) {
-    return {s.UnitProp, s.UnitMass, s.UnitThrust, s.UnitSpeed, s.UnitTorque, s.UnitTemp};
+    return {s.UnitProp, s.UnitMass, s.UnitThrust, s.UnitSpeed, s.UnitTorque, s.UnitTemp, s.UnitAlt};
 }
 
 DisplayUnits OtherUnitSystem(const DisplayUnits& u) {
@@ -87,6 +91,7 @@ DisplayUnits OtherUnitSystem(const DisplayUnits& u) {
     o.torque = u.torque == TorqueUnit::MilliNewtonMetre ? TorqueUnit::OunceForceInch
                                                         : TorqueUnit::MilliNewtonMetre;
     o.temp = u.temp == TempUnit::Celsius ? TempUnit::Fahrenheit : TempUnit::Celsius;
+    o.alt = u.alt == AltUnit::Metre ? AltUnit::Foot : AltUnit::Metre;
     return o;
 }
 
@@ -123,6 +128,9 @@ std::vector<Figure> FiguresOf(const Setup& in, const PreparedMotor& motor, const
         of("Propeller pitch", Quantity::PropLength, in.prop.Pitch, "##0.##"),
         plain("Gearbox ratio", in.GBratio, "", "#0.###"),
         plain("Motor ON time", in.TimeMotOn, "minute", "##0.0#"),
+        // The air's temperature is the standard atmosphere's when that is on.
+        of("Air temperature", Quantity::Temperature, motor.Tamb, "##0.#"),
+        of("Altitude", Quantity::Altitude, in.Altitude, "#####0"),
         plain("Current", op(p.OpCurrent), "A", "##0.###"),
         plain("Voltage", op(p.EscVoltage), "V", "##0.###"),
         plain("In power", op(p.Pin), "W", "###0.#"),

@@ -16,7 +16,7 @@ namespace ziru {
 
 // What converts between the unit systems; Plain figures (A, V, W, rpm, %,
 // minutes) read the same in both.
-enum class Quantity { Plain, PropLength, Mass, Thrust, Speed, Torque, Temperature };
+enum class Quantity { Plain, PropLength, Mass, Thrust, Speed, Torque, Temperature, Altitude };
 
 struct Figure {
     std::string name;
@@ -34,6 +34,7 @@ struct DisplayUnits {
     SpeedUnit speed = SpeedUnit::MetrePerSecond;
     TorqueUnit torque = TorqueUnit::MilliNewtonMetre;
     TempUnit temp = TempUnit::Celsius;
+    AltUnit alt = AltUnit::Metre;
 
     bool operator==(const DisplayUnits&) const = default;
 };
@@ -43,13 +44,15 @@ inline constexpr DisplayUnits kMetricUnits{PropUnit::Cm,
                                            ThrustUnit::GramForce,
                                            SpeedUnit::MetrePerSecond,
                                            TorqueUnit::MilliNewtonMetre,
-                                           TempUnit::Celsius};
+                                           TempUnit::Celsius,
+                                           AltUnit::Metre};
 inline constexpr DisplayUnits kImperialUnits{PropUnit::Inch,
                                              MassUnit::Ounce,
                                              ThrustUnit::OunceForce,
                                              SpeedUnit::Mph,
                                              TorqueUnit::OunceForceInch,
-                                             TempUnit::Fahrenheit};
+                                             TempUnit::Fahrenheit,
+                                             AltUnit::Foot};
 
 // The display units the state shows.
 DisplayUnits DisplayUnitsOf(const AppState& s);

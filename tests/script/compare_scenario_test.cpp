@@ -172,13 +172,14 @@ TEST_F(CompareScenario, FiguresToAFileAndToTheClipboard) {
 
 TEST_F(CompareScenario, RightClickShowsAFigureInTheOtherUnitSystem) {
     const std::vector<JsonValue> lines =
-        run("dump Main\nrightclick ThrustText\nrightclick ImText\n");
+        run("dump Main\nrightclick ThrustText\nrightclick ImText\nrightclick AltitudeValue\n");
     const std::string thrust = text(dumpsOf(lines, "Main").front(), "ThrustText");
     const std::vector<std::string> messages = CompareScenario::messages(lines);
-    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].rfind("Thrust  " + thrust + " gf  =  ", 0), 0u) << messages[0];
     EXPECT_NE(messages[0].find(" ozf"), std::string::npos);
     EXPECT_NE(messages[1].find("(the same in both unit systems)"), std::string::npos);
+    EXPECT_EQ(messages[2], "Altitude  100 m  =  328 ft");
 }
 
 TEST_F(CompareScenario, GraphsWithoutADisplayAreRefusedPlainly) {

@@ -252,15 +252,16 @@ void MainWindow::connectCompare() {
     for (PictureBox* graph : {controls_.EtaI_Pict, controls_.Wpict}) {
         graph->onRightClick = [menus, &host] { host.popupMenu(*menus.GraphPopupMnu); };
     }
-    // A right-click on a figure of the operating point shows it in both
-    // unit systems.
-    const std::pair<TextBox*, const char*> figures[] = {
+    // A right-click on a figure of the operating point or of the air shows
+    // it in both unit systems.
+    const std::pair<Control*, const char*> figures[] = {
         {controls_.ImText, "Current"},          {controls_.VmotText, "Voltage"},
         {controls_.PinPText, "In power"},       {controls_.POutPText, "Out power"},
         {controls_.Motrpm, "Motor rpm"},        {controls_.PrpmText, "Prop rpm"},
         {controls_.ThrustText, "Thrust"},       {controls_.PitchSpmsText, "Pitch speed"},
         {controls_.TorqueText, "Torque"},       {controls_.PeffText, "Efficiency"},
-        {controls_.TempText, "Temp. (estim.)"},
+        {controls_.TempText, "Temp. (estim.)"}, {controls_.AirTempValue, "Air temperature"},
+        {controls_.AltitudeValue, "Altitude"},
     };
     for (const auto& [field, name] : figures) {
         field->onRightClick = [this, name] { ShowInOtherUnits(context_, name); };
