@@ -2,6 +2,7 @@
 
 #include "qt/binders.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScrollBar>
@@ -10,9 +11,22 @@
 
 namespace ziru {
 
+namespace {
+
+// The narrowest a list can be: a short entry ("Auto", "3S 1P") shows whole.
+constexpr int kListMinimumCharacters = 6;
+
+} // namespace
+
 QWidget* bindComboBox(ComboBox& combo, QWidget* parent) {
     auto* w = new QComboBox(parent);
-    w->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The layout gives a list its width (the frame's field width or the
+    // columns it spans), whatever its entries: with AdjustToContents Qt would
+    // also resize the list to its entries from a timer after every refill,
+    // behind the layout's back, so the width would depend on when the window
+    // was drawn. The open list is as wide as its longest entry.
+    w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    w->setMinimumContentsLength(kListMinimumCharacters);
     auto filled = std::make_shared<uint64_t>(~uint64_t{0}); // revision of the entries shown
     auto sync = [w, &combo, filled] {
         const QSignalBlocker block(w);
@@ -22,6 +36,8 @@ QWidget* bindComboBox(ComboBox& combo, QWidget* parent) {
                 w->addItem(toQString(item));
             }
             *filled = combo.itemsRevision();
+            w->view()->setMinimumWidth(w->view()->sizeHintForColumn(0) +
+                                       w->view()->verticalScrollBar()->sizeHint().width());
         }
         if (w->currentIndex() != combo.index()) {
             w->setCurrentIndex(combo.index());

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyleOptionFrame>
 
 namespace ziru {
 
@@ -62,6 +64,10 @@ void syncFieldLook(QWidget& w, const TextBox& box) {
     }
 }
 
+// A one-line field. A text wider than the field is never cut silently: while
+// the field does not have the focus it shows the text elided ("…") and the
+// whole text in its tooltip; with the focus (to edit, select or copy) it
+// holds the whole text.
 class FieldEdit : public QLineEdit {
 public:
     FieldEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
@@ -75,16 +81,33 @@ public:
     void sync() {
         const QSignalBlocker block(this);
         const QString text = toQString(box_.text());
-        if (this->text() != text) {
-            setText(text);
+        const QString shown = hasFocus() ? text : elided(text);
+        if (this->text() != shown) {
+            setText(shown);
         }
         setReadOnly(box_.readOnly());
+        // Results are not a stop of the Tab key; a click still selects them.
+        setFocusPolicy(box_.readOnly() ? Qt::ClickFocus : Qt::StrongFocus);
         setAlignment(toQt(box_.align()));
         syncFieldLook(*this, box_);
         syncCommon(*this, box_);
+        if (shown != text) {
+            const QString tip = toQString(box_.toolTip());
+            setToolTip(tip.isEmpty() ? text : text + "\n" + tip);
+        }
     }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override {
+        sync(); // the whole text, before the cursor is placed in it
+        QLineEdit::focusInEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        sync();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             box_.userEnter();
@@ -100,9 +123,26 @@ protected:
         if (leavesField(event->reason())) {
             box_.userLeave();
         }
+        sync();
     }
 
 private:
+    // `text` as it fits the field's text area, elided at its end if need be.
+    QString elided(const QString& text) const {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect area = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+        // QLineEdit keeps a margin of two pixels at each side of its text.
+        const int room = area.width() - 4;
+        const QFontMetrics metrics = fontMetrics();
+        if (room <= 0 || metrics.horizontalAdvance(text) <= room) {
+            return text;
+        }
+        return metrics.elidedText(text, Qt::ElideRight, room);
+    }
+
     TextBox& box_;
 };
 
@@ -145,7 +185,7 @@ public:
     }
 
     void sync() {
-        const QString caption = toQString(plainLineBreaks(label_.caption()));
+        const QString caption = shown(toQString(plainLineBreaks(label_.caption())));
         if (text() != caption) {
             setText(caption);
         }
@@ -171,6 +211,14 @@ protected:
     }
 
 private:
+    // A long run of spaces in a caption (padding that lines a unit up in a
+    // fixed layout) is shown as one space: the grid lines the units up, and
+    // the padding would only widen its column.
+    static QString shown(QString caption) {
+        static const QRegularExpression padding(QStringLiteral(" {4,}"));
+        return caption.replace(padding, QStringLiteral(" "));
+    }
+
     Label& label_;
 };
 
@@ -181,6 +229,19 @@ QWidget* bindTextBox(TextBox& box, QWidget* parent) {
         return new MultiLineEdit(box, parent);
     }
     return new FieldEdit(box, parent);
+}
+
+int fieldWidthFor(const QWidget& field, int digits) {
+    const QFontMetrics metrics = field.fontMetrics();
+    // Digits, a sign and a decimal point, with the margins QLineEdit keeps.
+    const int text = metrics.horizontalAdvance(QString(digits, u'0')) +
+                     metrics.horizontalAdvance(QStringLiteral("-.")) + 4;
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    return field.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, metrics.height()), &field)
+        .width();
 }
 
 QWidget* bindLabel(Label& label, QWidget* parent) {

@@ -3,6 +3,7 @@
 #include "qt/binders.h"
 #include "qt/picture_widget.h"
 #include "qt/twips.h"
+#include "toolkit/surface.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -117,9 +118,14 @@ private:
         if (auto* frame = dynamic_cast<Frame*>(&control)) {
             fillFrame(*frame, *w);
         }
+        QSizePolicy policy = w->sizePolicy();
         if (grows(control, children_)) {
-            w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            policy = QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         }
+        // A control of a frame that is hidden keeps its room: nothing else
+        // in the frame moves when it appears or goes.
+        policy.setRetainSizeWhenHidden(control.parent() != nullptr);
+        w->setSizePolicy(policy);
         return w;
     }
 
@@ -174,6 +180,9 @@ private:
                    std::pair(b->place().column, b->place().row);
         });
         auto* grid = new QGridLayout(&box);
+        // Rows a little closer than the style's default: the window's many
+        // rows still fit a laptop screen.
+        grid->setVerticalSpacing(std::max(2, grid->verticalSpacing() * 2 / 3));
         int lastColumn = -1;
         bool anyGrows = false;
         for (Control* c : inside) {
@@ -194,8 +203,11 @@ private:
     }
 
     // One field width per frame; a field spanning columns takes their width.
+    // The frame's width in twips is a number of characters (as the headless
+    // surface measures them) that a field shows whole in its real font.
     static void fitField(const Control& control, QWidget& w, const Frame& frame) {
-        const int width = twipsToPixels(frame.fieldWidth(), w);
+        const int digits = static_cast<int>(frame.fieldWidth() / HeadlessSurface::kCharWidth) - 1;
+        const int width = std::max(twipsToPixels(frame.fieldWidth(), w), fieldWidthFor(w, digits));
         if (dynamic_cast<const TextBox*>(&control) && control.place().columnSpan == 1) {
             w.setFixedWidth(width);
         } else if (dynamic_cast<const ComboBox*>(&control)) {

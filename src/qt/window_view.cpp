@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 
 namespace ziru {
 
@@ -36,14 +38,30 @@ void WindowView::sync() {
     if (pos() != place) {
         move(place);
     }
-    const QSize size =
-        QSize(twipsToPixels(window_.width(), *this), twipsToPixels(window_.height(), *this))
-            .expandedTo(sizeHint());
+    QSize size(twipsToPixels(window_.width(), *this), twipsToPixels(window_.height(), *this));
+    if (!isVisible()) {
+        size = size.boundedTo(room()); // it opens on the screen; the user may then resize it
+    }
+    size = size.expandedTo(minimumSizeHint());
     if (this->size() != size) {
         resize(size);
     }
     setWindowModality(window_.modal() ? Qt::ApplicationModal : Qt::NonModal);
     syncing_ = false;
+}
+
+QSize WindowView::room() const {
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    // The frame the window manager adds: known once the window is shown,
+    // else a title bar of the style's height.
+    QSize frame = frameGeometry().size() - size();
+    if (!isVisible()) {
+        frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    }
+    return screen->availableGeometry().size() - frame;
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {

@@ -17,8 +17,9 @@ public:
     ~WindowView() override;
 
     Window& window() const { return window_; }
-    // Caption, place and size from the window (twips to pixels); never smaller
-    // than the layout needs.
+    // Caption, place and size from the window (twips to pixels); within the
+    // screen's free area (without the task bar) if the layout allows, never
+    // smaller than the layout needs.
     void sync();
 
 protected:
@@ -30,6 +31,8 @@ protected:
 
 private:
     void userGeometry();
+    // The largest size that fits the free area of the window's screen.
+    QSize room() const;
 
     Window& window_;
     QtHost& host_;

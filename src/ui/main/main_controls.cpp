@@ -248,7 +248,7 @@ MainControls::MainControls(Window& w) {
     LowerOption = &w.addOptionGroup("LowerOption");
     const char* lower[] = {"Power In(G)  Out(Red)", "Motor speed", "Temperature (estim.)"};
     for (int i = 0; i < 3; ++i) {
-        LowerOption->add(i, LowerFrame, Place{0, i}).setCaption(lower[i]);
+        LowerOption->add(i, LowerFrame, Place{i, 0}).setCaption(lower[i]);
     }
     Wpict = &w.add<PictureBox>("Wpict", Place{2, 2, 1, 1, true});
     Wpict->setSize(7200, 4300);
