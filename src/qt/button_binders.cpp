@@ -72,7 +72,7 @@ public:
         const QSignalBlocker block(this);
         syncText(*this, option_.caption());
         setChecked(option_.value());
-        setFocusPolicy(tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+        syncTabStops();
         syncCommon(*this, option_);
     }
 
@@ -94,12 +94,24 @@ protected:
     }
 
 private:
-    bool tabStop() const {
+    // The one Tab stop of the group moves with the button that is on.
+    void syncTabStops() {
         const OptionGroup* group = option_.group();
-        if (!group || option_.value()) {
-            return true;
+        if (!group) {
+            setFocusPolicy(Qt::StrongFocus);
+            return;
         }
-        return group->selected() < 0 && group->buttons().begin()->second == &option_;
+        const int selected = group->selected();
+        for (const auto& [index, button] : group->buttons()) {
+            const bool stop =
+                selected < 0 ? button == group->buttons().begin()->second : index == selected;
+            QWidget* w = button == &option_
+                             ? this
+                             : window()->findChild<QWidget*>(toQString(button->name()));
+            if (w) {
+                w->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+            }
+        }
     }
 
     // The next (or previous) button of the group that takes input, round

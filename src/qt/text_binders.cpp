@@ -11,8 +11,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 namespace ziru {
 
@@ -81,7 +85,7 @@ public:
     void sync() {
         const QSignalBlocker block(this);
         const QString text = toQString(box_.text());
-        const QString shown = hasFocus() ? text : elided(text);
+        const QString shown = focused_ ? text : elided(text);
         if (this->text() != shown) {
             setText(shown);
         }
@@ -99,6 +103,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override {
+        focused_ = true;
         sync(); // the whole text, before the cursor is placed in it
         QLineEdit::focusInEvent(event);
     }
@@ -119,6 +124,7 @@ protected:
     }
 
     void focusOutEvent(QFocusEvent* event) override {
+        focused_ = false;
         QLineEdit::focusOutEvent(event);
         if (leavesField(event->reason())) {
             box_.userLeave();
@@ -144,6 +150,7 @@ private:
     }
 
     TextBox& box_;
+    bool focused_ = false;
 };
 
 class MultiLineEdit : public QPlainTextEdit {
@@ -159,10 +166,33 @@ public:
         const QString text = toQString(plainLineBreaks(box_.text()));
         if (toPlainText() != text) {
             setPlainText(text);
+            updateGeometry();
         }
         setReadOnly(box_.readOnly());
         syncFieldLook(*this, box_);
         syncCommon(*this, box_);
+    }
+
+    // A text laid out in lines (in a fixed-width font) asks for its longest
+    // line and all its lines, with a line to spare for the document's own
+    // margins, so that it is not wrapped mid-phrase; the window holding it
+    // stays within the screen, and the text wraps only beyond that.
+    // A text in a proportional font is prose: it wraps at any width.
+    QSize sizeHint() const override {
+        if (!box_.monospace()) {
+            return QPlainTextEdit::sizeHint();
+        }
+        const QFontMetrics metrics = fontMetrics();
+        int widest = 0;
+        const QStringList lines = toPlainText().split(u'\n');
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const int margins =
+            2 * (frameWidth() + static_cast<int>(std::ceil(document()->documentMargin())));
+        const QSize text(widest + margins + verticalScrollBar()->sizeHint().width() + 2,
+                         static_cast<int>(lines.size() + 1) * metrics.lineSpacing() + margins);
+        return text.expandedTo(QPlainTextEdit::sizeHint());
     }
 
 protected:

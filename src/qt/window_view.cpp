@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -40,7 +41,10 @@ void WindowView::sync() {
     }
     QSize size(twipsToPixels(window_.width(), *this), twipsToPixels(window_.height(), *this));
     if (!isVisible()) {
-        size = size.boundedTo(room()); // it opens on the screen; the user may then resize it
+        // It opens as large as its content likes, within the screen; the
+        // user may then make it smaller, down to what the layout needs.
+        refreshLayouts();
+        size = size.expandedTo(sizeHint()).boundedTo(room());
     }
     size = size.expandedTo(minimumSizeHint());
     if (this->size() != size) {
@@ -48,6 +52,15 @@ void WindowView::sync() {
     }
     setWindowModality(window_.modal() ? Qt::ApplicationModal : Qt::NonModal);
     syncing_ = false;
+}
+
+void WindowView::refreshLayouts() {
+    // Innermost first: each layout then measures its children afresh.
+    const QList<QLayout*> layouts = centralWidget()->findChildren<QLayout*>();
+    for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) {
+        (*it)->activate();
+    }
+    centralWidget()->updateGeometry();
 }
 
 QSize WindowView::room() const {
