@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace ziru {
 
@@ -171,13 +172,14 @@ private:
         return it == children_.end() ? std::vector<Control*>{} : it->second;
     }
 
-    // The frame's grid; children are created down each grid column, so that
-    // the tab order runs that way too.
+    // The frame's grid; children are created in the order the Tab key takes.
     void fillFrame(const Frame& frame, QWidget& box) {
         std::vector<Control*> inside = childrenIn(frame);
+        // A frame's grid is caption | field | unit triples side by side: the
+        // order runs down each triple, row by row, the left triple first.
         std::stable_sort(inside.begin(), inside.end(), [](const Control* a, const Control* b) {
-            return std::pair(a->place().column, a->place().row) <
-                   std::pair(b->place().column, b->place().row);
+            auto key = [](const Place& p) { return std::tuple(p.column / 3, p.row, p.column); };
+            return key(a->place()) < key(b->place());
         });
         auto* grid = new QGridLayout(&box);
         // Rows a little closer than the style's default: the window's many

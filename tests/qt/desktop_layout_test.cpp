@@ -175,6 +175,35 @@ TEST_F(MainWindowOnScreen, FitsALaptopScreenWithItsTaskBarGraphsTakingTheRoomFig
     }
 }
 
+TEST_F(MainWindowOnScreen, TabRunsFrameByFrameThroughWhatCanBeTyped) {
+    auto tabStops = [&](const char* from, const char* to) {
+        std::vector<std::string> stops;
+        QWidget* w = main->findChild<QWidget*>(from);
+        for (;; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(main) && w->isEnabled()) {
+                stops.push_back(w->objectName().toStdString());
+            }
+            if (w->objectName() == to) {
+                return stops;
+            }
+        }
+    };
+    // A library propeller: its figures are results, and so is the catalog
+    // motor's weight and rating.
+    EXPECT_EQ(
+        tabStops("MotorCombo", "HorizShift(1)"),
+        (std::vector<std::string>{
+            "MotorCombo",    "MechCmd",      "Pict",           "RppText",       "IoText",
+            "VoText",        "KvText",       "VbatText",       "RibatText",     "PackCombo",
+            "ImaxESCText",   "RiESCText",    "IescText",       "GBratioText",   "GBeffText",
+            "OptionProp(1)", "ScrollProp",   "Poptimum",       "PropLock",      "TimeMotOnText",
+            "MorePerfsCmd",  "PropSpeedCmd", "LowerOption(0)", "HorizShift(0)", "HorizShift(1)"}));
+    app.find("Main")->find("OptionProp(0)")->userClick(); // a generic propeller, typed
+    EXPECT_EQ(tabStops("OptionProp(0)", "PropLock"),
+              (std::vector<std::string>{"OptionProp(0)", "ScrollProp", "PdiamText", "NblText",
+                                        "K2text", "Poptimum", "PpitchText", "Kpower", "PropLock"}));
+}
+
 TEST_F(MainWindowOnScreen, AHelpWindowFitsItsTextWithoutWrappingAMidPhrase) {
     for (const char* entry : {"GeneHelp", "ParaHelp", "Temperature", "UncertaintiesMnu"}) {
         SCOPED_TRACE(entry);
