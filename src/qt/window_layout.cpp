@@ -214,6 +214,15 @@ private:
             w.setFixedWidth(width);
         } else if (dynamic_cast<const ComboBox*>(&control)) {
             w.setMinimumWidth(width);
+        } else if (auto* label = dynamic_cast<const Label*>(&control);
+                   label && control.place().columnSpan == 1) {
+            if (label->align() == Align::Right) {
+                w.setMinimumWidth(width); // a figure shown as a label: room for it to change
+            } else if (label->caption().empty()) {
+                // Filled later (a count, a unit): room for a short one, so
+                // that the grid does not shift when it fills.
+                w.setMinimumWidth(w.fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+            }
         }
     }
 

@@ -70,7 +70,10 @@ TEST_F(DesktopLayout, NothingMovesWhenAControlAppearsOrGoesOrAValueGrows) {
     Label& count = window.add<Label>("PackNb", frame, {.row = 1, .column = 2});
     TextBox& ri = window.add<TextBox>("RibatText", frame, {.row = 2, .column = 1});
     cells.setVisible(false);
-    pack.addItem("Auto");
+    for (const char* item : {"Auto", "LiPo 3.7 V, a name longer than the field", "NiMH 1.2 V"}) {
+        pack.addItem(item);
+    }
+    window.resize(9000, 3000); // room to spare, as in a real window
     window.show();
     settle();
     // Where each control is, and how big the fields and the list are.
@@ -88,15 +91,32 @@ TEST_F(DesktopLayout, NothingMovesWhenAControlAppearsOrGoesOrAValueGrows) {
     count.setCaption("3 S");
     vbat.setText("99999.994");
     ri.setText("0.0015");
-    for (const char* item : {"LiPo 3.7 V, a name longer than the list is wide", "NiMH 1.2 V"}) {
-        pack.addItem(item);
-    }
     pack.setIndex(1);
     settle();
     EXPECT_EQ(places(), before);
     cells.setVisible(false);
     settle();
     EXPECT_EQ(places(), before);
+}
+
+TEST_F(DesktopLayout, AListKeepsTheWidthTheLayoutGaveItWhateverItsEntriesAndTheClock) {
+    window.add<Label>("KvLabel", frame, {.row = 0, .column = 0}).setCaption("Kv, no-load speed");
+    window.add<TextBox>("KvText", frame, {.row = 0, .column = 1});
+    window.add<Label>("KvUnit", frame, {.row = 0, .column = 2}).setCaption("rpm/V");
+    ComboBox& motors = window.add<ComboBox>("MotorCombo", frame, {.row = 1, .columnSpan = 3});
+    motors.addItem("ZK2814-12");
+    window.show();
+    settle();
+    auto* list = widget<QComboBox>(window, "MotorCombo");
+    const QRect spanned = list->geometry();
+    EXPECT_GT(spanned.width(), list->sizeHint().width()) << "it spans the three columns";
+
+    motors.clear(); // refilled, as a new motor list is
+    for (const char* item : {"custom", "ZK2814-12", "ZK2810-9"}) {
+        motors.addItem(item);
+    }
+    settle();
+    EXPECT_EQ(list->geometry(), spanned);
 }
 
 TEST_F(DesktopLayout, ResultsAreNoTabStopAndAnOptionGroupIsOneWithArrowKeysInside) {
@@ -172,6 +192,35 @@ TEST_F(MainWindowOnScreen, FitsALaptopScreenWithItsTaskBarGraphsTakingTheRoomFig
 
     for (QLineEdit* field : main->findChildren<QLineEdit*>()) {
         EXPECT_FALSE(field->text().contains(QChar(0x2026))) << field->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowOnScreen, ChoosingAPackMovesNothing) {
+    main->resize(1366, 698);
+    settle();
+    auto places = [&] {
+        std::vector<std::pair<std::string, QRect>> all;
+        for (QWidget* w : main->findChildren<QWidget*>()) {
+            // The cell count appears; the graphs' markers follow the
+            // operating point, which moves.
+            const QString name = w->objectName();
+            if (!name.isEmpty() && name != "ScrollPack" && name != "PackNb" &&
+                w->isVisibleTo(main) && !w->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+                all.emplace_back(w->objectName().toStdString(),
+                                 QRect(w->mapTo(main, QPoint(0, 0)), w->size()));
+            }
+        }
+        return all;
+    };
+    const auto before = places();
+    Window& window = *app.find("Main");
+    ASSERT_EQ(window.find("PackCombo")->userSelect(2), UserResult::Done); // LiPo: cells appear
+    ASSERT_TRUE(window.find("ScrollPack")->visible());
+    settle();
+    const auto after = places();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i], before[i]) << after[i].first << " moved";
     }
 }
 

@@ -227,7 +227,7 @@ MainControls::MainControls(Window& w) {
     PeakEffFrame = &frame(w, "PeakEffFrame", "Short-time-ON Peakeff @ ", Place{2, 1});
     FrameGrid peak(w, *PeakEffFrame);
     auto peakValue = [&](const std::string& name, const char* caption, int column) {
-        peak.caption(caption, 0, column);
+        peak.caption(caption, 0, column).setAlign(Align::Right); // over its figure
         Label& value = peak.label(name, "", 1, column);
         value.setAlign(Align::Right);
         return &value;
