@@ -21,38 +21,6 @@ void syncText(QAbstractButton& w, const std::string& caption) {
     }
 }
 
-} // namespace
-
-QWidget* bindButton(Button& button, QWidget* parent) {
-    auto* w = new QPushButton(parent);
-    w->setAutoDefault(false); // Enter belongs to the fields
-    auto sync = [w, &button] {
-        syncText(*w, button.caption());
-        syncCommon(*w, button);
-    };
-    QObject::connect(w, &QPushButton::clicked, w, [&button] { button.userClick(); });
-    attachView(button, *w, sync);
-    return w;
-}
-
-QWidget* bindCheckBox(CheckBox& box, QWidget* parent) {
-    auto* w = new QCheckBox(parent);
-    auto sync = [w, &box] {
-        const QSignalBlocker block(w);
-        syncText(*w, box.caption());
-        w->setChecked(box.value() != 0);
-        syncCommon(*w, box);
-    };
-    QObject::connect(w, &QCheckBox::clicked, w, [&box, sync] {
-        box.userClick();
-        sync();
-    });
-    attachView(box, *w, sync);
-    return w;
-}
-
-namespace {
-
 // An option button. The buttons of one group are one stop of the Tab key (the
 // one that is on, else the first); the arrow keys move to the next or
 // previous button of the group and turn it on, as on every desktop.
@@ -137,6 +105,34 @@ private:
 };
 
 } // namespace
+
+QWidget* bindButton(Button& button, QWidget* parent) {
+    auto* w = new QPushButton(parent);
+    w->setAutoDefault(false); // Enter belongs to the fields
+    auto sync = [w, &button] {
+        syncText(*w, button.caption());
+        syncCommon(*w, button);
+    };
+    QObject::connect(w, &QPushButton::clicked, w, [&button] { button.userClick(); });
+    attachView(button, *w, sync);
+    return w;
+}
+
+QWidget* bindCheckBox(CheckBox& box, QWidget* parent) {
+    auto* w = new QCheckBox(parent);
+    auto sync = [w, &box] {
+        const QSignalBlocker block(w);
+        syncText(*w, box.caption());
+        w->setChecked(box.value() != 0);
+        syncCommon(*w, box);
+    };
+    QObject::connect(w, &QCheckBox::clicked, w, [&box, sync] {
+        box.userClick();
+        sync();
+    });
+    attachView(box, *w, sync);
+    return w;
+}
 
 QWidget* bindOptionButton(OptionButton& option, QWidget* parent) {
     return new OptionRadio(option, parent);
