@@ -44,6 +44,7 @@ std::string ShortfallText(unsigned shortfalls) {
         {kOverMotorImax, "current above the motor's Imax"},
         {kOverEscImax, "current above the ESC's Imax"},
         {kTooHot, "motor too hot"},
+        {kTooLarge, "propeller above the clearance"},
     };
     std::string text;
     for (const auto& [bit, reason] : kReasons) {

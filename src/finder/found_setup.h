@@ -12,9 +12,10 @@ namespace ziru {
 
 // What the proposal asks of each propeller at full throttle.
 struct FinderTarget {
-    double Thrust = 0;     // gf, static
-    double PitchSpeed = 0; // m/s
-    double Power = 0;      // W at the propeller shaft
+    double Thrust = 0;      // gf, static
+    double PitchSpeed = 0;  // m/s
+    double Power = 0;       // W at the propeller shaft
+    double MaxDiameter = 0; // m, the largest propeller the airframe takes; 0: any
 };
 
 // What a setup falls short of, as bits.
@@ -24,6 +25,7 @@ enum Shortfall : unsigned {
     kOverMotorImax = 1u << 2,   // current above the motor's Imax
     kOverEscImax = 1u << 3,     // current above the ESC's rating
     kTooHot = 1u << 4,          // motor above its temperature limit
+    kTooLarge = 1u << 5,        // propeller larger than the airframe takes
 };
 
 struct FoundSetup {

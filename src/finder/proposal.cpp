@@ -1,6 +1,8 @@
 #include "finder/proposal.h"
 
 #include "model/battery_packs.h"
+#include "model/state_bridge.h"
+#include "wizard/wizard_state.h"
 
 namespace ziru {
 
@@ -29,11 +31,23 @@ FinderInputs FinderInputsOf(const WizardInputs& wizard, const WizardResult& prop
     in.target.Thrust = proposal.PropThrust;
     in.target.PitchSpeed = proposal.PitchSpeed;
     in.target.Power = proposal.PropPowerOut;
+    // A propeller the airframe cannot take is no answer, however it flies.
+    in.target.MaxDiameter = wizard.plane.PropClear;
     in.base = base;
     in.pack = PackOfCellType(wizard.plane.CellType);
     in.FlightMinutes = wizard.FlightMinutes;
     in.WotPercent = wizard.WotPercent;
     return in;
+}
+
+const Catalog& CatalogOf(const AppState& s) {
+    return s.Catalog ? *s.Catalog : BuiltInCatalog();
+}
+
+FinderInputs FinderInputsOfState(const AppState& s, const WizardResult& result) {
+    Setup base = SetupOf(s, ChangeMode::ToKeep);
+    FilterByBrand(CatalogOf(s), s.BrandFilter, base.library);
+    return FinderInputsOf(WizardInputsOf(s), result, base);
 }
 
 } // namespace ziru

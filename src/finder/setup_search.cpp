@@ -10,7 +10,7 @@ namespace ziru {
 
 namespace {
 
-unsigned shortfallsOf(const FoundSetup& s, const FinderTarget& target) {
+unsigned shortfallsOf(const FoundSetup& s, const PropRecord& prop, const FinderTarget& target) {
     const PropPoint& p = s.point;
     unsigned bits = 0;
     if (p.OpThrust < target.Thrust) {
@@ -27,6 +27,9 @@ unsigned shortfallsOf(const FoundSetup& s, const FinderTarget& target) {
     }
     if (p.hot) {
         bits |= kTooHot;
+    }
+    if (target.MaxDiameter > 0 && prop.Diameter > target.MaxDiameter) {
+        bits |= kTooLarge;
     }
     return bits;
 }
@@ -78,7 +81,7 @@ PropPoint provisionalPoint(const Solution& warm, const PointInputs& in) {
 void describe(FoundSetup& f, const PropRecord& prop, const FinderInputs& in) {
     f.PitchSpeed = double(prop.Pitch) * f.point.PropRpm / 60;
     f.PackMass = PackMassFor(in.pack, f.cells, f.point.OpCurrent, in.FlightMinutes, in.WotPercent);
-    f.shortfalls = shortfallsOf(f, in.target);
+    f.shortfalls = shortfallsOf(f, prop, in.target);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ FoundSetup setup(unsigned shortfalls, double power, double eta, double mass, int
 }
 
 TEST(RanksBefore, MeetingFirstThenPowerThenEfficiencyThenMass) {
-    const FinderTarget target{500, 15, 100};
+    const FinderTarget target{500, 15, 100, 0};
     struct Row {
         const char* name;
         FoundSetup first, second;
@@ -43,8 +43,9 @@ TEST(RanksBefore, MeetingFirstThenPowerThenEfficiencyThenMass) {
 TEST(ShortfallText, NamesEveryReasonInOrder) {
     EXPECT_EQ(ShortfallText(0), "");
     EXPECT_EQ(ShortfallText(kPitchSpeedShort), "pitch speed below the proposal's");
-    EXPECT_EQ(ShortfallText(kThrustShort | kOverEscImax | kTooHot),
-              "static thrust below the proposal's, current above the ESC's Imax, motor too hot");
+    EXPECT_EQ(ShortfallText(kThrustShort | kOverEscImax | kTooHot | kTooLarge),
+              "static thrust below the proposal's, current above the ESC's Imax, motor too hot, "
+              "propeller above the clearance");
 }
 
 TEST(PackMassFor, EnergyOfTheFlightAtTheChemistrysEnergyPerMass) {

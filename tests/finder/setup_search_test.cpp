@@ -43,7 +43,7 @@ ChainResult chainOf(const FinderInputs& in, const Catalog& catalog, const FoundS
 TEST(FindSetups, ListsWhatTheMainWindowComputesInRankOrder) {
     const Catalog catalog = smallCatalog({20, 40, 60, 80}, 100, 120);
     // Asks more than some setups give, so that the list holds near-misses.
-    const FinderInputs in = inputs(catalog, {700, 16, 80});
+    const FinderInputs in = inputs(catalog, {700, 16, 80, 0.3});
     const FinderResult r = FindSetups(in, catalog, 2);
     ASSERT_EQ(r.setups.size(), size_t(kFoundCount));
     EXPECT_FALSE(r.cancelled);
@@ -81,7 +81,7 @@ TEST(FindSetups, TheLighterOfTwoOtherwiseEqualMotorsFirst) {
     heavy.Rth = catalog.MotorCatalog[1].Rth = 1;
     heavy.TauTh = catalog.MotorCatalog[1].TauTh = 1;
     heavy.We += 30;
-    FinderInputs in = inputs(catalog, {0, 0, 0});
+    FinderInputs in = inputs(catalog, {0, 0, 0, 0});
     // The proposal's power is that of one of the setups: it comes first,
     // on the lighter motor, then the same on the heavier one.
     const FoundSetup any = FindSetups(in, catalog).setups[3];
@@ -99,7 +99,7 @@ TEST(FindSetups, TheLighterOfTwoOtherwiseEqualMotorsFirst) {
 
 TEST(FindSetups, NearMissesNamedWhenNothingMeetsTheProposal) {
     const Catalog catalog = smallCatalog({20, 40}, 100, 60);
-    const FinderInputs in = inputs(catalog, {1e6, 0, 50}); // a thrust no setup gives
+    const FinderInputs in = inputs(catalog, {1e6, 0, 50, 0}); // a thrust no setup gives
     const FinderResult r = FindSetups(in, catalog);
     ASSERT_FALSE(r.setups.empty());
     double gap = 0;
@@ -116,7 +116,7 @@ TEST(FindSetups, NearMissesNamedWhenNothingMeetsTheProposal) {
 TEST(FinderJob, CancelledEarlyEndsSoonWithWhatItHas) {
     FinderInputs in;
     FilterByBrand(BuiltInCatalog(), "All", in.base.library);
-    in.target = {650, 17.5, 76};
+    in.target = {650, 17.5, 76, 0.254};
     FinderJob job(in, BuiltInCatalog(), 2);
     job.cancel();
     ASSERT_TRUE(job.waitFor(std::chrono::seconds(30)));

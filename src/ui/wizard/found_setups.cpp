@@ -2,9 +2,7 @@
 
 #include "catalog/catalog.h"
 #include "core/formats.h"
-#include "model/state_bridge.h"
-#include "ui/wizard/wizard_units.h"
-#include "wizard/wizard_state.h"
+#include "wizard/wizard_units.h"
 
 namespace ziru {
 
@@ -15,18 +13,6 @@ std::string shown(const Shown& s) {
 }
 
 } // namespace
-
-const Catalog& CatalogOf(const AppState& s) {
-    return s.Catalog ? *s.Catalog : BuiltInCatalog();
-}
-
-FinderInputs FinderInputsOfState(const AppState& s, const WizardResult& result) {
-    Setup base = SetupOf(s, ChangeMode::ToKeep);
-    // The list as the brand filter gives it now, as the propeller bar
-    // rebuilds it.
-    FilterByBrand(CatalogOf(s), s.BrandFilter, base.library);
-    return FinderInputsOf(WizardInputsOf(s), result, base);
-}
 
 std::string FoundSetupLine(const FoundSetup& f, int rank, const Catalog& catalog,
                            const WizardUnits& units) {
