@@ -19,7 +19,7 @@ namespace ziru {
 
 struct FinderResult {
     std::vector<FoundSetup> setups; // best first, at most kFoundCount
-    int solved = 0;                 // setups solved
+    int solved = 0;                 // setups ranked, each with its operating point
     bool cancelled = false;
 };
 

@@ -144,7 +144,7 @@ int SearchMotorPack(const FinderInputs& in, const Catalog& catalog, int motor, i
     thread_local std::vector<Solution> walked(kPropSlots);
     LibraryPreselected(setup, prepared, curves, catalog, pre, walked);
     const PointInputs pointInputs = PointInputsOf(setup);
-    int solved = 0;
+    int ranked = 0;
     for (int position = pre.LibMinIdx; position <= pre.LibMaxIdx; ++position) {
         const int entry = setup.library.index[position];
         const PropRecord& prop = catalog.PropLib[entry];
@@ -153,6 +153,7 @@ int SearchMotorPack(const FinderInputs& in, const Catalog& catalog, int motor, i
             prop.Pitch < kNoLoadPitch) {
             continue;
         }
+        ++ranked;
         // The walk solved the point after the motor-on time, which is all
         // the ranking reads: the full point only for a setup that enters
         // the list.
@@ -163,13 +164,12 @@ int SearchMotorPack(const FinderInputs& in, const Catalog& catalog, int motor, i
             continue;
         }
         f.point = EvaluateProp(prepared.drive, prop, pointInputs);
-        ++solved;
         if (f.point.valid()) {
             describe(f, prop, in);
             top.offer(f);
         }
     }
-    return solved;
+    return ranked;
 }
 
 } // namespace ziru

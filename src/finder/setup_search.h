@@ -51,7 +51,8 @@ Setup SetupFor(const FinderInputs& in, const Catalog& catalog, int motor, int ce
 bool Tolerates(const PreparedMotor& p);
 
 // Ranks every propeller the main window offers for `motor` on `cells`
-// cells into `top`; returns how many setups it solved.
+// cells into `top`; returns how many setups it ranked (those with an
+// operating point).
 int SearchMotorPack(const FinderInputs& in, const Catalog& catalog, int motor, int cells,
                     TopSetups& top);
 

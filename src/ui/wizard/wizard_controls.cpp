@@ -190,7 +190,7 @@ WizardControls::WizardControls(Window& w) {
     SearchCmd->setCaption("Search");
     AcceptCmd = &closest.placeholder("AcceptCmd", "Accept", Place{0, 4});
     DiscardCmd = &closest.placeholder("DiscardCmd", "Discard", Place{0, 5});
-    FoundCombo = &closest.add<ComboBox>("FoundCombo", Place{1, 0, 1, 6});
+    FoundCombo = &closest.add<ComboBox>("FoundCombo", Place{1, 0, 1, 6, true});
 }
 
 } // namespace ziru
