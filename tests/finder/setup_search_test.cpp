@@ -125,6 +125,22 @@ TEST(FinderJob, CancelledEarlyEndsSoonWithWhatItHas) {
     EXPECT_LE(job.progress(), 1.0);
 }
 
+TEST(FinderJob, ProgressGrowsToTheWholeWhileTheCallerWaitsAFrameAtATime) {
+    FinderInputs in;
+    FilterByBrand(BuiltInCatalog(), "All", in.base.library);
+    in.target = {650, 17.5, 76, 0.254};
+    FinderJob job(in, BuiltInCatalog(), 2);
+    double last = 0;
+    while (!job.waitFor(std::chrono::milliseconds(1))) {
+        const double now = job.progress();
+        EXPECT_GE(now, last);
+        last = now;
+    }
+    EXPECT_EQ(job.progress(), 1.0);
+    EXPECT_FALSE(job.result().cancelled);
+    EXPECT_EQ(job.result().setups.size(), size_t(kFoundCount));
+}
+
 TEST(PackOfCellType, WizardChemistriesToPacks) {
     EXPECT_EQ(kBatteryPacks[PackOfCellType("LiPo")].name, "LiPo 3.7 V");
     EXPECT_EQ(kBatteryPacks[PackOfCellType("LiFe")].name, "LiFe 2.9 V");

@@ -355,6 +355,10 @@ void WizardWindow::connectFinder() {
     c.SearchCmd->onClick = [this] { search(); };
     c.AcceptCmd->onClick = [this] { acceptFound(); };
     c.DiscardCmd->onClick = [this] { discardFound(); };
+    // A long line may not fit the list: the whole of it on hovering.
+    c.FoundCombo->onClick = [this] {
+        controls_.FoundCombo->setToolTip(controls_.FoundCombo->text());
+    };
     window_.onUnload = [this] { search_.reset(); };
 }
 
@@ -413,6 +417,7 @@ void WizardWindow::discardFound() {
     search_.reset();
     found_.clear();
     c.FoundCombo->clear();
+    c.FoundCombo->setToolTip("");
     c.AcceptCmd->setEnabled(false);
     c.DiscardCmd->setEnabled(false);
     c.ClosestLabel->setCaption(s_.MakerName + " to be defined");

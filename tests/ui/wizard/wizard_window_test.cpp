@@ -410,6 +410,7 @@ TEST_F(WizardTest, SearchListsTheClosestCatalogSetups) {
     ASSERT_EQ(list.count(), kFoundCount);
     EXPECT_EQ(list.index(), 0);
     EXPECT_EQ(list.items()[0].substr(0, 3), "1. ");
+    EXPECT_EQ(list.toolTip(), list.items()[0]);
     EXPECT_TRUE(control<Button>("AcceptCmd").enabled());
     const auto meeting =
         std::count_if(found.begin(), found.end(), [](const FoundSetup& f) { return f.meets(); });
