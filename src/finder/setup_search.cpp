@@ -71,9 +71,7 @@ PropPoint provisionalPoint(const Solution& warm, const PointInputs& in) {
     p.OpEta = warm.Eta;
     p.PropRpm = warm.PropRpm;
     p.Tmotor = warm.motor.Tmotor;
-    p.hot = p.Tmotor > in.TmaxMotor;
-    p.overImax = in.Imax > 0 && p.OpCurrent > in.Imax;
-    p.overImaxESC = in.ImaxESC > 0 && p.OpCurrent > in.ImaxESC;
+    JudgeLimits(p, in);
     return p;
 }
 

@@ -77,6 +77,10 @@ struct PropPoint {
 
 PropPoint EvaluateProp(const Drive& d, const PropRecord& prop, const PointInputs& in);
 
+// The limits the point's temperature and current pass (hot, overImax,
+// overImaxESC), from its Tmotor and OpCurrent.
+void JudgeLimits(PropPoint& p, const PointInputs& in);
+
 // The point's efficiency against the best of the curve after the motor-on
 // time, in percent: like with like, both at the propeller shaft (gearbox
 // losses included). The point may sit between two samples of the curve and
