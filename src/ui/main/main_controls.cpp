@@ -119,6 +119,7 @@ MainControls::MainControls(Window& w) {
     motor.caption("rpm/V", 5, 2);
     ImaxText = &motor.row("Imax A / minute", "ImaxText", "", 6, 0, "for info");
     TimaxText = &motor.field("TimaxText", 6, 2, "for info");
+    motor.caption("min", 6, 3);
     WeText =
         &motor.field("WeText", 7, 1, "Important for a custom, Play a role on thermal behaviour");
     motor.caption("weight", 7, 0);
