@@ -91,7 +91,7 @@ PropPoint EvaluateProp(const Drive& d, const PropRecord& prop, const PointInputs
     if (!MotorTurns(d)) {
         p.fault = PointFault::Impossible;
     }
-    p.noLoad = prop.Pitch < 0.0002;
+    p.noLoad = prop.Pitch < kNoLoadPitch;
     p.Tmotor = d.Tamb;
     if (!p.valid()) {
         return p;

@@ -35,6 +35,9 @@ PointFault FaultOf(const Solution& s);
 // Whether the motor turns at all on its supply: its back-EMF at no load.
 bool MotorTurns(const Drive& d);
 
+// A pitch below this (m) absorbs nothing: no propeller.
+inline constexpr double kNoLoadPitch = 0.0002;
+
 struct PointInputs {
     double TimeMotOn = 0.5; // minutes
     double GBeff = 1;       // external gearbox efficiency

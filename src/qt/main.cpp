@@ -8,6 +8,7 @@
 //                                          the topmost window) and exits
 
 #include "core/globals.h"
+#include "qt/first_paint.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_host.h"
 #include "qt/screenshot.h"
@@ -20,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -155,6 +157,7 @@ int screenshot(ziru::QtHost& host, ziru::Application& app, ziru::AppState& state
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
         return 2;
@@ -192,6 +195,11 @@ int main(int argc, char** argv) {
     }
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName("Ziru");
+    // ZIRU_EXIT_AFTER_FIRST_PAINT=1: the start-up is measured and the program ends.
+    ziru::FirstPaintProbe firstPaint(started);
+    if (ziru::FirstPaintProbe::requested()) {
+        qtApp.installEventFilter(&firstPaint);
+    }
     ziru::QtHost host;
     // A screenshot runs unattended: its messages are written out, not shown.
     ziru::QtDialogs desktopDialogs;
