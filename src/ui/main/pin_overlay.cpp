@@ -17,8 +17,9 @@ constexpr std::array<Rgb, kMaxPins> kPinColors{{
     {230, 80, 200},  // pink
     {150, 150, 150}, // grey
 }};
-constexpr Rgb kOwnColor{255, 0, 0}; // the window's own curves
-constexpr double kMarkerSize = 120; // twips, as the window's markers
+constexpr Rgb kOwnColor{255, 0, 0};  // the window's own curves
+constexpr double kMarkerSize = 120;  // twips, as the window's markers
+constexpr double kLegendMargin = 60; // twips from the plot's edges
 
 struct LegendBox {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -49,11 +50,10 @@ int curvePartsIn(const Surface& surface, const PlotGraph& graph, const LegendBox
 // and bottom left.
 LegendBox quietestCorner(const Surface& surface, const PlotGraph& graph, double width,
                          double height) {
-    const double margin = 60; // twips from the plot's edges
-    const double left = graph.PlotLeft + margin;
-    const double right = graph.PlotLeft + graph.PlotWidth - margin;
-    const double top = graph.PlotBottom - graph.PlotHeight + margin;
-    const double bottom = graph.PlotBottom - margin;
+    const double left = graph.PlotLeft + kLegendMargin;
+    const double right = graph.PlotLeft + graph.PlotWidth - kLegendMargin;
+    const double top = graph.PlotBottom - graph.PlotHeight + kLegendMargin;
+    const double bottom = graph.PlotBottom - kLegendMargin;
     const LegendBox corners[] = {
         {right - width, bottom - height, right, bottom}, // bottom right
         {right - width, top, right, top + height},       // top right
@@ -70,6 +70,24 @@ LegendBox quietestCorner(const Surface& surface, const PlotGraph& graph, double 
         }
     }
     return *best;
+}
+
+// `text`, cut short with "..." where it is wider than `width`; whole UTF-8
+// characters only.
+std::string fitted(const Surface& surface, std::string text, double width) {
+    if (surface.TextWidth(text) <= width) {
+        return text;
+    }
+    while (!text.empty() && surface.TextWidth(text + "...") > width) {
+        text.pop_back();
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+            text.pop_back();
+        }
+        if (!text.empty() && (static_cast<unsigned char>(text.back()) & 0x80) != 0) {
+            text.pop_back(); // the lead byte of the character just cut
+        }
+    }
+    return text + "...";
 }
 
 void marker(Surface& surface, const PlotGraph& graph, double x, double y, Rgb color) {
@@ -117,12 +135,15 @@ void DrawPinLegend(const MainContext& m, Surface& surface, const PlotGraph& grap
         lines.emplace_back("#" + std::to_string(i + 1) + " " + pins[i].label,
                            PinColor(static_cast<int>(i)));
     }
+    const double pad = 45; // twips
+    // A narrow graph shows the start of each name.
+    const double widest = graph.PlotWidth - 2 * kLegendMargin - 2 * pad;
     double width = 0;
-    for (const auto& line : lines) {
+    for (auto& line : lines) {
+        line.first = fitted(surface, line.first, widest);
         width = std::max(width, surface.TextWidth(line.first));
     }
     const double lineHeight = surface.TextHeight("A");
-    const double pad = 45; // twips
     const LegendBox box = quietestCorner(surface, graph, width + 2 * pad,
                                          lineHeight * static_cast<double>(lines.size()) + 2 * pad);
     // On the background colour, so that no curve crosses the names.

@@ -6,6 +6,7 @@
 #include "ui/help/about_window.h"
 #include "ui/help/dealers_window.h"
 #include "ui/main/compare_window.h"
+#include "ui/main/found_setup_taken.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/more_perfs_window.h"
@@ -50,6 +51,7 @@ struct Program::Windows {
         };
         links.showMorePerfs = [this] { morePerfs.show(); };
         links.showWizard = [this] { wizard.show(); };
+        links.showWizardLibrary = [this] { wizard.showSearching(); };
         links.showMotorDetails = [this] { motorDetails.show(); };
         links.showMotorPicture = [this] { motorPicture.show(); };
         links.motorChosen = [this] { motorPicture.close(); };
@@ -65,6 +67,9 @@ struct Program::Windows {
             help.show(caption, height, width);
         };
         wizardLinks.showPreferences = [this] { prefs.show(); };
+        wizardLinks.acceptSetup = [this](const FoundSetup& f) {
+            TakeFoundSetup(main.context(), f);
+        };
         wizard.setLinks(std::move(wizardLinks));
         prefs.setLinks(PrefsLinks{[this] { selectOptimum(); }, {}});
         props.setLinks(PropsLinks{[this] { prefs.show(); }});
@@ -101,6 +106,10 @@ Program::~Program() = default;
 
 MainWindow& Program::mainWindow() {
     return windows_->main;
+}
+
+WizardWindow& Program::wizardWindow() {
+    return windows_->wizard;
 }
 
 void Program::start() {
