@@ -3,8 +3,10 @@
 #include "cli/calc_error.h"
 #include "cli/catalog_reports.h"
 #include "cli/curve_report.h"
+#include "cli/find_report.h"
 #include "cli/fresh_state.h"
 #include "cli/lookup.h"
+#include "cli/plane_inputs.h"
 #include "cli/point_report.h"
 #include "cli/project_open.h"
 #include "cli/prop_choice.h"
@@ -12,6 +14,9 @@
 #include "cli/report_writers.h"
 #include "cli/setup_inputs.h"
 #include "cli/unit_system.h"
+#include "cli/wizard_report.h"
+#include "finder/proposal.h"
+#include "wizard/wizard_state.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -91,6 +96,42 @@ Report openCommand(const std::string& file, UnitSystem units) {
     return r;
 }
 
+// A fresh state with the plane options applied and the wizard's chain run
+// on it, as the wizard shows it when opened on that plane.
+struct Proposed {
+    std::unique_ptr<AppState> state;
+    WizardResult result;
+    InputNotes notes;
+};
+
+Proposed propose(const PlaneOptions& plane, const SetupOptions& setup, UnitSystem units) {
+    Proposed p;
+    p.state = FreshState();
+    ApplyUnitSystem(*p.state, units);
+    ApplySetup(*p.state, setup, p.notes);
+    ApplyPlane(*p.state, plane, p.notes);
+    p.result = SizePowerSystem(WizardInputsOf(*p.state));
+    StoreWizardResult(*p.state, p.result);
+    return p;
+}
+
+Report wizardCommand(const PlaneOptions& plane, UnitSystem units) {
+    Proposed p = propose(plane, {}, units);
+    Report r = WizardReport(*p.state, p.result);
+    r.notes = std::move(p.notes);
+    return r;
+}
+
+Report findCommand(const PlaneOptions& plane, const SetupOptions& setup, UnitSystem units) {
+    Proposed p = propose(plane, setup, units);
+    // The main window's state as the options leave it, its chain run.
+    Recompute(*p.state, ChangeMode::Auto);
+    const FinderInputs in = FinderInputsOfState(*p.state, p.result);
+    Report r = FindReport(*p.state, p.result, in, FindSetups(in, CatalogOf(*p.state)));
+    r.notes = std::move(p.notes);
+    return r;
+}
+
 // The subcommands with their options, and the one the command line chose.
 class CalcApp {
 public:
@@ -103,6 +144,8 @@ public:
         addOpen();
         addMotors();
         addPropellers();
+        addWizard();
+        addFind();
     }
 
     CLI::App& app() { return app_; }
@@ -210,10 +253,29 @@ private:
         sub->add_option("--brand", brand_, "Only this brand")->type_name("BRAND");
     }
 
+    void addWizard() {
+        CLI::App* sub = add("wizard",
+                            "The plane wizard's proposal for a plane: loadings, propeller, motor, "
+                            "cells and battery, as the wizard window shows them",
+                            [this](UnitSystem units) { return wizardCommand(plane_, units); });
+        AddPlaneOptions(*sub, plane_);
+    }
+
+    void addFind() {
+        CLI::App* sub =
+            add("find",
+                "The ten catalog setups (motor, cells, library propeller) closest to the "
+                "wizard's proposal for a plane, each solved as the main window solves it",
+                [this](UnitSystem units) { return findCommand(plane_, setup_, units); });
+        AddPlaneOptions(*sub, plane_);
+        AddKeptSetupOptions(*sub, setup_);
+    }
+
     CLI::App app_;
     std::deque<Subcommand> subcommands_; // stays in place: the options refer to it
     SetupOptions setup_;
     PropOptions prop_;
+    PlaneOptions plane_;
     std::string order_ = "rank";
     bool suitableOnly_ = false;
     std::string file_, search_, brand_ = "All";

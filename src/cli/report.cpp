@@ -5,7 +5,7 @@
 namespace ziru {
 
 Cell Number(double value, std::string_view pattern) {
-    std::string text = FormatDot(value, pattern);
+    std::string text = FormatFigure(value, pattern);
     return {ParseLeadingNumber(text), text};
 }
 

@@ -103,6 +103,17 @@ void addAirOptions(CLI::App& app, SetupOptions& o) {
 
 } // namespace
 
+void AddKeptSetupOptions(CLI::App& app, SetupOptions& o) {
+    const std::string group = "Main window setup kept with every motor";
+    AddNumberOption(app, "--ri", o.ri, "Internal resistance of the supply (default 0.001)", "OHM")
+        ->group(group);
+    AddNumberOption(app, "--esc-consumption", o.escConsumption, "ESC own current (default 20)",
+                    "MA")
+        ->group(group);
+    AddNumberOption(app, "--time", o.time, "Motor-on time (default 0.5)", "MINUTES")->group(group);
+    addAirOptions(app, o);
+}
+
 void AddSetupOptions(CLI::App& app, SetupOptions& o) {
     addMotorOptions(app, o);
     addSupplyOptions(app, o);

@@ -39,6 +39,10 @@ struct PropOptions {
 };
 
 void AddSetupOptions(CLI::App& app, SetupOptions& o);
+// Only what the main window keeps whatever motor and pack are chosen: the
+// supply's resistance, the ESC's own current, the motor-on time, the air
+// and the brand filter.
+void AddKeptSetupOptions(CLI::App& app, SetupOptions& o);
 void AddPropOptions(CLI::App& app, PropOptions& o);
 
 // The chemistry names --chemistry takes, and the battery pack entry of each.

@@ -34,6 +34,8 @@ void ApplyUnitSystem(AppState& s, UnitSystem system) {
     s.UnitTorque = metric ? TorqueUnit::MilliNewtonMetre : TorqueUnit::OunceForceInch;
     s.UnitTemp = metric ? TempUnit::Celsius : TempUnit::Fahrenheit;
     s.UnitAlt = metric ? AltUnit::Metre : AltUnit::Foot;
+    s.UnitWingLoading = metric ? WingLoadingUnit::GramPerDm2 : WingLoadingUnit::OuncePerFoot2;
+    s.UnitPowerLoading = metric ? PowerLoadingUnit::WattPerKg : PowerLoadingUnit::WattPerPound;
 }
 
 std::string TempUnitShown(TempUnit unit) {

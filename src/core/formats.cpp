@@ -343,6 +343,24 @@ std::string FormatDot(double value, std::string_view pattern) {
     return ReplaceChar(FormatNumber(value, pattern), ',', '.');
 }
 
+std::string FormatFigure(double value, std::string_view pattern) {
+    std::string text = FormatDot(value, pattern);
+    const size_t start = text.starts_with('-') ? 1 : 0;
+    const size_t point = text.find('.', start);
+    if (point == std::string::npos) {
+        return text;
+    }
+    size_t firstKept = start;
+    while (firstKept + 1 < point && text[firstKept] == '0') {
+        ++firstKept;
+    }
+    text.erase(start, firstKept - start);
+    if (text[start] == '.') {
+        text.insert(start, "0");
+    }
+    return text;
+}
+
 double ParseLeadingNumber(std::string_view text) {
     size_t i = 0;
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };

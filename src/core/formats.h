@@ -33,6 +33,11 @@ std::string AutoFormat(double value, NumberLocale locale = {});
 // `value` formatted with `pattern`, every "," of the result turned into ".".
 std::string FormatDot(double value, std::string_view pattern);
 
+// A figure as the user reads it: FormatDot's text with a zero before a bare
+// decimal point (".713" is "0.713") and no zeros beyond one before the point
+// ("00.1" is "0.1"). The value and its decimals are FormatDot's.
+std::string FormatFigure(double value, std::string_view pattern);
+
 // `text` with every `from` character replaced by `to`.
 std::string ReplaceChar(std::string_view text, char from, char to);
 

@@ -112,7 +112,11 @@ double AirDensityAt(const AppState& s, double h, double& T) {
 }
 
 void RiESCDefault(AppState& s) {
-    s.RiESC = static_cast<float>(0.5 / s.ImaxESC + 0.002);
+    s.RiESC = RiESCFor(s.ImaxESC);
+}
+
+float RiESCFor(int32_t ImaxESC) {
+    return static_cast<float>(0.5 / ImaxESC + 0.002);
 }
 
 void ThermalFromWeight(MotorRecord& m) {

@@ -59,6 +59,8 @@ double AirDensityAt(const AppState& s, double h, double& T);
 
 // RiESC from ImaxESC.
 void RiESCDefault(AppState& s);
+// The default resistance (ohm) of an ESC rated `ImaxESC` A, as stored.
+float RiESCFor(int32_t ImaxESC);
 
 // Completes Rth and TauTh of a motor from its weight (a zero weight becomes 50 g).
 void ThermalFromWeight(MotorRecord& motor);

@@ -5,8 +5,11 @@
 
 namespace ziru {
 
-// ImaxESC = the first standard rating strictly above the motor's Imax (400 A
-// from 200 A on), then RiESC from it.
+// The first standard rating (A) strictly above a motor's Imax (A); 400 A
+// from 200 A on.
+int32_t EscRatingAbove(double Imax);
+
+// ImaxESC = the rating above the motor's Imax, then RiESC from it.
 void ChangeImaxESC(AppState& s);
 
 } // namespace ziru

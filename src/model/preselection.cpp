@@ -69,7 +69,7 @@ void GenericPreselected(const Setup& in, const PreparedMotor& motor, const Curve
 }
 
 void LibraryPreselected(const Setup& in, const PreparedMotor& motor, const Curves& curves,
-                        const Catalog& catalog, Preselection& out) {
+                        const Catalog& catalog, Preselection& out, std::span<Solution> walked) {
     const FilteredList& list = in.library;
     out.LibMaxIdx = list.count;
     out.LibMinIdx = 1;
@@ -94,6 +94,9 @@ void LibraryPreselected(const Setup& in, const PreparedMotor& motor, const Curve
                       std::span(solutions.data(), count));
         }
         const Solution& solution = solutions[slot];
+        if (static_cast<size_t>(i) < walked.size()) {
+            walked[i] = solution;
+        }
         const PointFault fault = FaultOf(solution);
         if (fault == PointFault::None && solution.Eta > best) {
             best = solution.Eta;

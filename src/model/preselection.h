@@ -7,6 +7,8 @@
 #include "model/curves.h"
 #include "model/setup.h"
 
+#include <span>
+
 namespace ziru {
 
 struct Preselection {
@@ -24,10 +26,13 @@ Preselection Preselect(const Setup& in, const PreparedMotor& motor, const Curves
                        const Catalog& catalog);
 
 // The two halves: the optimum with the generic family, then the library
-// window (which compares with the optimum's speed for 100 W).
+// window (which compares with the optimum's speed for 100 W). The walk
+// through the library solves each propeller after the motor-on time up to
+// the end of the window; `walked`, when given, receives those solutions,
+// entry k for position k (entries past the window's end are left alone).
 void GenericPreselected(const Setup& in, const PreparedMotor& motor, const Curves& curves,
                         Preselection& out);
 void LibraryPreselected(const Setup& in, const PreparedMotor& motor, const Curves& curves,
-                        const Catalog& catalog, Preselection& out);
+                        const Catalog& catalog, Preselection& out, std::span<Solution> walked = {});
 
 } // namespace ziru

@@ -91,7 +91,7 @@ PropPoint EvaluateProp(const Drive& d, const PropRecord& prop, const PointInputs
     if (!MotorTurns(d)) {
         p.fault = PointFault::Impossible;
     }
-    p.noLoad = prop.Pitch < 0.0002;
+    p.noLoad = prop.Pitch < kNoLoadPitch;
     p.Tmotor = d.Tamb;
     if (!p.valid()) {
         return p;
@@ -114,11 +114,15 @@ PropPoint EvaluateProp(const Drive& d, const PropRecord& prop, const PointInputs
         100 * ShaftEfficiency(in.GBeff, d.GearEff, p.cold.motor.Pin, p.cold.motor.Pout);
     p.warmMarkerEta = 100 * ShaftEfficiency(in.GBeff, d.GearEff, w.motor.Pin, w.motor.Pout);
 
-    p.hot = p.Tmotor > in.TmaxMotor;
     p.batteryDrop = (d.Vbat - p.EscVoltage) / d.Vbat > 0.1;
+    JudgeLimits(p, in);
+    return p;
+}
+
+void JudgeLimits(PropPoint& p, const PointInputs& in) {
+    p.hot = p.Tmotor > in.TmaxMotor;
     p.overImax = in.Imax > 0 && p.OpCurrent > in.Imax;
     p.overImaxESC = in.ImaxESC > 0 && p.OpCurrent > in.ImaxESC;
-    return p;
 }
 
 } // namespace ziru

@@ -35,6 +35,9 @@ PointFault FaultOf(const Solution& s);
 // Whether the motor turns at all on its supply: its back-EMF at no load.
 bool MotorTurns(const Drive& d);
 
+// A pitch below this (m) absorbs nothing: no propeller.
+inline constexpr double kNoLoadPitch = 0.0002;
+
 struct PointInputs {
     double TimeMotOn = 0.5; // minutes
     double GBeff = 1;       // external gearbox efficiency
@@ -73,6 +76,10 @@ struct PropPoint {
 };
 
 PropPoint EvaluateProp(const Drive& d, const PropRecord& prop, const PointInputs& in);
+
+// The limits the point's temperature and current pass (hot, overImax,
+// overImaxESC), from its Tmotor and OpCurrent.
+void JudgeLimits(PropPoint& p, const PointInputs& in);
 
 // The point's efficiency against the best of the curve after the motor-on
 // time, in percent: like with like, both at the propeller shaft (gearbox

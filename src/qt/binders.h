@@ -21,6 +21,10 @@ QWidget* bindComboBox(ComboBox& combo, QWidget* parent);
 QWidget* bindScrollBar(HScrollBar& scroll, QWidget* parent);
 QWidget* bindFrame(Frame& frame, QWidget* parent);
 
+// The width of a one-line field (in pixels of its screen) that shows
+// `digits` digits with a sign and a decimal point whole, in its own font.
+int fieldWidthFor(const QWidget& field, int digits);
+
 // Visible, enabled and tooltip, which every control has.
 void syncCommon(QWidget& widget, const Control& control);
 

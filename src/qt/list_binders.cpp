@@ -2,25 +2,71 @@
 
 #include "qt/binders.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <memory>
 
 namespace ziru {
 
+namespace {
+
+// The narrowest a list can be: a short entry ("Auto", "3S 1P") shows whole.
+constexpr int kListMinimumCharacters = 6;
+
+// A drop-down list as wide as its longest entry (or the room the layout gives
+// it), measured when its entries change. Qt's AdjustToContents would also
+// resize the list to its entries from a timer after every refill, behind the
+// layout's back, so that its width depended on when the window was drawn.
+class ListBox : public QComboBox {
+public:
+    explicit ListBox(QWidget* parent) : QComboBox(parent) {
+        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        setMinimumContentsLength(kListMinimumCharacters);
+    }
+
+    void fill(const std::vector<std::string>& items) {
+        clear();
+        int widest = 0;
+        for (const std::string& item : items) {
+            const QString text = toQString(item);
+            addItem(text);
+            widest = std::max(widest, fontMetrics().horizontalAdvance(text));
+        }
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        entriesWidth_ =
+            style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, 1), this).width();
+        view()->setMinimumWidth(view()->sizeHintForColumn(0) +
+                                view()->verticalScrollBar()->sizeHint().width());
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override { return widened(QComboBox::sizeHint()); }
+    QSize minimumSizeHint() const override { return widened(QComboBox::minimumSizeHint()); }
+
+private:
+    QSize widened(QSize size) const {
+        size.setWidth(std::max(size.width(), entriesWidth_));
+        return size;
+    }
+
+    int entriesWidth_ = 0;
+};
+
+} // namespace
+
 QWidget* bindComboBox(ComboBox& combo, QWidget* parent) {
-    auto* w = new QComboBox(parent);
-    w->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* w = new ListBox(parent);
     auto filled = std::make_shared<uint64_t>(~uint64_t{0}); // revision of the entries shown
     auto sync = [w, &combo, filled] {
         const QSignalBlocker block(w);
         if (*filled != combo.itemsRevision()) {
-            w->clear();
-            for (const std::string& item : combo.items()) {
-                w->addItem(toQString(item));
-            }
+            w->fill(combo.items());
             *filled = combo.itemsRevision();
         }
         if (w->currentIndex() != combo.index()) {

@@ -1,5 +1,7 @@
 // The desktop program.
 //   ziru                                   the program
+//   ziru --help | --version                prints and exits (no display needed)
+//   --dir DIR                              the working folder (settings file)
 //   ziru --screenshot FILE [--window NAME] renders a window to PNG after
 //        [--click NAME]...                 start-up (and after clicking the
 //                                          named buttons or menu entries of
@@ -15,6 +17,7 @@
 #include "ui/main/program.h"
 
 #include <QApplication>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,9 +31,17 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: ziru [--dir DIR] [--screenshot FILE [--window NAME] [--size WxH] [--click NAME]...]\n"
+    "       ziru --help | --version\n";
+
 struct Options {
+    bool help = false;                     // print the usage and stop
+    bool version = false;                  // print the version and stop
     std::optional<std::string> screenshot; // the PNG to write
+    std::optional<std::string> dir;        // the working folder, instead of the usual one
     std::string window;                    // the window to render; empty = the topmost
+    QSize size;                            // the window's size in the picture; empty = its own
     std::vector<std::string> clicks;       // controls clicked first, in order
 };
 
@@ -39,22 +50,34 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc) {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
             options.screenshot = argv[++i];
+        } else if (arg == "--dir" && i + 1 < argc) {
+            options.dir = argv[++i];
+        } else if (arg == "--size" && i + 1 < argc) {
+            int width = 0, height = 0;
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 ||
+                height <= 0 || width > 10000 || height > 10000) {
+                std::fprintf(stderr, "ziru: --size takes WIDTHxHEIGHT in pixels\n");
+                return std::nullopt;
+            }
+            options.size = QSize(width, height);
         } else if (arg == "--window" && i + 1 < argc) {
             options.window = argv[++i];
         } else if (arg == "--click" && i + 1 < argc) {
             options.clicks.emplace_back(argv[++i]);
         } else {
-            std::fprintf(stderr,
-                         "ziru: unknown argument '%s'\n"
-                         "usage: ziru [--screenshot FILE [--window NAME] [--click NAME]...]\n",
-                         arg.c_str());
+            std::fprintf(stderr, "ziru: unknown argument '%s'\n%s", arg.c_str(), kUsage);
             return std::nullopt;
         }
     }
-    if ((!options.window.empty() || !options.clicks.empty()) && !options.screenshot) {
-        std::fprintf(stderr, "ziru: --window and --click go with --screenshot\n");
+    if ((!options.window.empty() || !options.clicks.empty() || !options.size.isEmpty()) &&
+        !options.screenshot) {
+        std::fprintf(stderr, "ziru: --window, --size and --click go with --screenshot\n");
         return std::nullopt;
     }
     return options;
@@ -90,6 +113,9 @@ int render(ziru::QtHost& host, ziru::Application& app, const Options& options) {
     if (!window || !window->visible()) {
         std::fprintf(stderr, "ziru: no window '%s' is shown\n", options.window.c_str());
         return 2;
+    }
+    if (!options.size.isEmpty()) {
+        host.view(*window)->resize(options.size.expandedTo(host.view(*window)->minimumSizeHint()));
     }
     const QString path = QString::fromStdString(*options.screenshot);
     if (!ziru::saveScreenshot(*host.view(*window), path)) {
@@ -136,6 +162,28 @@ int main(int argc, char** argv) {
     if (!options) {
         return 2;
     }
+    // Both answer before Qt starts, so they work without a display.
+    if (options->help) {
+        std::printf(
+            "Ziru: the electric power train of a model aircraft, at full throttle.\n%s"
+            "  --dir DIR          keep the settings file in DIR (default: the user's "
+            "data folder;\n"
+            "                     a screenshot starts from the defaults in a fresh folder)\n"
+            "  --screenshot FILE  render a window to FILE (PNG) after start-up and exit\n"
+            "  --window NAME      the window to render (default: the topmost)\n"
+            "  --size WxH         the window's size in the picture, as on a screen of "
+            "that size\n"
+            "  --click NAME       click a button or menu entry of the topmost window "
+            "first\n"
+            "  --help             print this text and exit\n"
+            "  --version          print the version and exit\n",
+            kUsage);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("ziru %s\n", ZIRU_VERSION);
+        return 0;
+    }
     if (options->screenshot && !std::getenv("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen"); // a screenshot needs no display
     }
@@ -169,9 +217,12 @@ int main(int argc, char** argv) {
     // The settings file lives in the user's data folder; a screenshot starts
     // from the defaults in a folder of its own and leaves the user's alone.
     QTemporaryDir scratch;
-    const QString folder = options->screenshot
-                               ? scratch.path()
-                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString folder = options->screenshot
+                         ? scratch.path()
+                         : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (options->dir) {
+        folder = QString::fromStdString(*options->dir);
+    }
     ziru::Program program(state, app, {folder.toStdString()});
     program.start();
 

@@ -3,16 +3,36 @@
 #include "qt/binders.h"
 #include "toolkit/dialog_text.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStringList>
 
 namespace ziru {
 
 namespace {
 
+// A box that opens while a scroll bar's arrow or trough is held takes the
+// mouse: the bar never sees the button go up and keeps stepping under the
+// box, one recomputation (and box) per step. The click that opened the box
+// has done its one step; it ends here. A bar that is not held ignores the
+// release.
+void releaseHeldSliders() {
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    for (QWidget* w : widgets) {
+        if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+            const QPointF inside(0, 0);
+            QMouseEvent release(QEvent::MouseButtonRelease, inside, slider->mapToGlobal(inside),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(slider, &release);
+        }
+    }
+}
+
 int showBox(std::string_view text, QMessageBox::StandardButtons buttons) {
+    releaseHeldSliders();
     QMessageBox box(QMessageBox::NoIcon, QString(), toQString(plainLineBreaks(text)), buttons,
                     QApplication::activeWindow());
     return box.exec();

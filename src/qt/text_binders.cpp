@@ -10,7 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 namespace ziru {
 
@@ -62,6 +68,10 @@ void syncFieldLook(QWidget& w, const TextBox& box) {
     }
 }
 
+// A one-line field. A text wider than the field is never cut silently: while
+// the field does not have the focus it shows the text elided ("…") and the
+// whole text in its tooltip; with the focus (to edit, select or copy) it
+// holds the whole text.
 class FieldEdit : public QLineEdit {
 public:
     FieldEdit(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
@@ -75,16 +85,34 @@ public:
     void sync() {
         const QSignalBlocker block(this);
         const QString text = toQString(box_.text());
-        if (this->text() != text) {
-            setText(text);
+        const QString shown = focused_ ? text : elided(text);
+        if (this->text() != shown) {
+            setText(shown);
         }
         setReadOnly(box_.readOnly());
+        // Results are not a stop of the Tab key; a click still selects them.
+        setFocusPolicy(box_.readOnly() ? Qt::ClickFocus : Qt::StrongFocus);
         setAlignment(toQt(box_.align()));
         syncFieldLook(*this, box_);
         syncCommon(*this, box_);
+        if (shown != text) {
+            const QString tip = toQString(box_.toolTip());
+            setToolTip(tip.isEmpty() ? text : text + "\n" + tip);
+        }
     }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override {
+        focused_ = true;
+        sync(); // the whole text, before the cursor is placed in it
+        QLineEdit::focusInEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        sync();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             box_.userEnter();
@@ -96,14 +124,33 @@ protected:
     }
 
     void focusOutEvent(QFocusEvent* event) override {
+        focused_ = false;
         QLineEdit::focusOutEvent(event);
         if (leavesField(event->reason())) {
             box_.userLeave();
         }
+        sync();
     }
 
 private:
+    // `text` as it fits the field's text area, elided at its end if need be.
+    QString elided(const QString& text) const {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect area = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+        // QLineEdit keeps a margin of two pixels at each side of its text.
+        const int room = area.width() - 4;
+        const QFontMetrics metrics = fontMetrics();
+        if (room <= 0 || metrics.horizontalAdvance(text) <= room) {
+            return text;
+        }
+        return metrics.elidedText(text, Qt::ElideRight, room);
+    }
+
     TextBox& box_;
+    bool focused_ = false;
 };
 
 class MultiLineEdit : public QPlainTextEdit {
@@ -119,10 +166,33 @@ public:
         const QString text = toQString(plainLineBreaks(box_.text()));
         if (toPlainText() != text) {
             setPlainText(text);
+            updateGeometry();
         }
         setReadOnly(box_.readOnly());
         syncFieldLook(*this, box_);
         syncCommon(*this, box_);
+    }
+
+    // A text laid out in lines (in a fixed-width font) asks for its longest
+    // line and all its lines, with a line to spare for the document's own
+    // margins, so that it is not wrapped mid-phrase; the window holding it
+    // stays within the screen, and the text wraps only beyond that.
+    // A text in a proportional font is prose: it wraps at any width.
+    QSize sizeHint() const override {
+        if (!box_.monospace()) {
+            return QPlainTextEdit::sizeHint();
+        }
+        const QFontMetrics metrics = fontMetrics();
+        int widest = 0;
+        const QStringList lines = toPlainText().split(u'\n');
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const int margins =
+            2 * (frameWidth() + static_cast<int>(std::ceil(document()->documentMargin())));
+        const QSize text(widest + margins + verticalScrollBar()->sizeHint().width() + 2,
+                         static_cast<int>(lines.size() + 1) * metrics.lineSpacing() + margins);
+        return text.expandedTo(QPlainTextEdit::sizeHint());
     }
 
 protected:
@@ -145,7 +215,7 @@ public:
     }
 
     void sync() {
-        const QString caption = toQString(plainLineBreaks(label_.caption()));
+        const QString caption = shown(toQString(plainLineBreaks(label_.caption())));
         if (text() != caption) {
             setText(caption);
         }
@@ -171,6 +241,14 @@ protected:
     }
 
 private:
+    // A long run of spaces in a caption (padding that lines a unit up in a
+    // fixed layout) is shown as one space: the grid lines the units up, and
+    // the padding would only widen its column.
+    static QString shown(QString caption) {
+        static const QRegularExpression padding(QStringLiteral(" {4,}"));
+        return caption.replace(padding, QStringLiteral(" "));
+    }
+
     Label& label_;
 };
 
@@ -181,6 +259,19 @@ QWidget* bindTextBox(TextBox& box, QWidget* parent) {
         return new MultiLineEdit(box, parent);
     }
     return new FieldEdit(box, parent);
+}
+
+int fieldWidthFor(const QWidget& field, int digits) {
+    const QFontMetrics metrics = field.fontMetrics();
+    // Digits, a sign and a decimal point, with the margins QLineEdit keeps.
+    const int text = metrics.horizontalAdvance(QString(digits, u'0')) +
+                     metrics.horizontalAdvance(QStringLiteral("-.")) + 4;
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    return field.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, metrics.height()), &field)
+        .width();
 }
 
 QWidget* bindLabel(Label& label, QWidget* parent) {

@@ -3,6 +3,7 @@
 #include "qt/binders.h"
 #include "qt/picture_widget.h"
 #include "qt/twips.h"
+#include "toolkit/surface.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace ziru {
 
@@ -117,9 +119,14 @@ private:
         if (auto* frame = dynamic_cast<Frame*>(&control)) {
             fillFrame(*frame, *w);
         }
+        QSizePolicy policy = w->sizePolicy();
         if (grows(control, children_)) {
-            w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            policy = QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         }
+        // A control of a frame that is hidden keeps its room: nothing else
+        // in the frame moves when it appears or goes.
+        policy.setRetainSizeWhenHidden(control.parent() != nullptr);
+        w->setSizePolicy(policy);
         return w;
     }
 
@@ -165,15 +172,19 @@ private:
         return it == children_.end() ? std::vector<Control*>{} : it->second;
     }
 
-    // The frame's grid; children are created down each grid column, so that
-    // the tab order runs that way too.
+    // The frame's grid; children are created in the order the Tab key takes.
     void fillFrame(const Frame& frame, QWidget& box) {
         std::vector<Control*> inside = childrenIn(frame);
+        // A frame's grid is caption | field | unit triples side by side: the
+        // order runs down each triple, row by row, the left triple first.
         std::stable_sort(inside.begin(), inside.end(), [](const Control* a, const Control* b) {
-            return std::pair(a->place().column, a->place().row) <
-                   std::pair(b->place().column, b->place().row);
+            auto key = [](const Place& p) { return std::tuple(p.column / 3, p.row, p.column); };
+            return key(a->place()) < key(b->place());
         });
         auto* grid = new QGridLayout(&box);
+        // Rows a little closer than the style's default: the window's many
+        // rows still fit a laptop screen.
+        grid->setVerticalSpacing(std::max(2, grid->verticalSpacing() * 2 / 3));
         int lastColumn = -1;
         bool anyGrows = false;
         for (Control* c : inside) {
@@ -194,12 +205,24 @@ private:
     }
 
     // One field width per frame; a field spanning columns takes their width.
+    // The frame's width in twips is a number of characters (as the headless
+    // surface measures them) that a field shows whole in its real font.
     static void fitField(const Control& control, QWidget& w, const Frame& frame) {
-        const int width = twipsToPixels(frame.fieldWidth(), w);
+        const int digits = static_cast<int>(frame.fieldWidth() / HeadlessSurface::kCharWidth) - 1;
+        const int width = std::max(twipsToPixels(frame.fieldWidth(), w), fieldWidthFor(w, digits));
         if (dynamic_cast<const TextBox*>(&control) && control.place().columnSpan == 1) {
             w.setFixedWidth(width);
         } else if (dynamic_cast<const ComboBox*>(&control)) {
             w.setMinimumWidth(width);
+        } else if (auto* label = dynamic_cast<const Label*>(&control);
+                   label && control.place().columnSpan == 1) {
+            if (label->align() == Align::Right) {
+                w.setMinimumWidth(width); // a figure shown as a label: room for it to change
+            } else if (label->caption().empty()) {
+                // Filled later (a count, a unit): room for a short one, so
+                // that the grid does not shift when it fills.
+                w.setMinimumWidth(w.fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+            }
         }
     }
 

@@ -8,7 +8,10 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 
 namespace ziru {
 
@@ -36,14 +39,42 @@ void WindowView::sync() {
     if (pos() != place) {
         move(place);
     }
-    const QSize size =
-        QSize(twipsToPixels(window_.width(), *this), twipsToPixels(window_.height(), *this))
-            .expandedTo(sizeHint());
+    QSize size(twipsToPixels(window_.width(), *this), twipsToPixels(window_.height(), *this));
+    if (!isVisible()) {
+        // It opens as large as its content likes, within the screen; the
+        // user may then make it smaller, down to what the layout needs.
+        refreshLayouts();
+        size = size.expandedTo(sizeHint()).boundedTo(room());
+    }
+    size = size.expandedTo(minimumSizeHint());
     if (this->size() != size) {
         resize(size);
     }
     setWindowModality(window_.modal() ? Qt::ApplicationModal : Qt::NonModal);
     syncing_ = false;
+}
+
+void WindowView::refreshLayouts() {
+    // Innermost first: each layout then measures its children afresh.
+    const QList<QLayout*> layouts = centralWidget()->findChildren<QLayout*>();
+    for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) {
+        (*it)->activate();
+    }
+    centralWidget()->updateGeometry();
+}
+
+QSize WindowView::room() const {
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    // The frame the window manager adds: known once the window is shown,
+    // else a title bar of the style's height.
+    QSize frame = frameGeometry().size() - size();
+    if (!isVisible()) {
+        frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    }
+    return screen->availableGeometry().size() - frame;
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {

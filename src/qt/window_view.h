@@ -17,8 +17,10 @@ public:
     ~WindowView() override;
 
     Window& window() const { return window_; }
-    // Caption, place and size from the window (twips to pixels); never smaller
-    // than the layout needs.
+    // Caption, place and size from the window (twips to pixels). A window
+    // opens at least as large as its content likes, within the screen's free
+    // area (without the task bar) if the layout allows; never smaller than
+    // the layout needs.
     void sync();
 
 protected:
@@ -30,6 +32,11 @@ protected:
 
 private:
     void userGeometry();
+    // A hidden window's content may have changed since its last layout, whose
+    // size hints Qt would still answer with until the event loop runs.
+    void refreshLayouts();
+    // The largest size that fits the free area of the window's screen.
+    QSize room() const;
 
     Window& window_;
     QtHost& host_;

@@ -32,6 +32,8 @@ TEST_F(CalcTest, EveryJsonOutputConformsToTheSchema) {
         {"curve", "--units", "metric", "--time", "2"},
         {"motors", "2208"},
         {"propellers", "--units", "imperial"},
+        {"wizard", "--units", "imperial", "--weight", "0"},
+        {"find", "--weight", "30000", "--units", "metric"},
     };
     const Json schema = schemaFile();
     for (const std::vector<std::string>& args : runs) {

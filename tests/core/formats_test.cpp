@@ -59,6 +59,22 @@ TEST(FormatNumber, LocaleDecimalSeparatorOnlyWhenAsked) {
     EXPECT_EQ(FormatDot(3.5, "#0.###"), "3.5");
 }
 
+TEST(FormatFigure, ALeadingZeroBeforeThePointAndNoMore) {
+    const FormatCase cases[] = {
+        {"bare point", 0.713, "##.###", "0.713"},
+        {"negative bare point", -0.5, "##.#", "-0.5"},
+        {"padded", 0.1, "#00.0", "0.1"},
+        {"padded two digits", 5.3, "#00.0", "5.3"},
+        {"tens kept", 10.25, "#00.0", "10.3"},
+        {"whole number left alone", 5, "000", "005"},
+        {"zero", 0, "##.0", "0.0"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatFigure(c.value, c.pattern), c.expected);
+    }
+}
+
 TEST(AutoFormat, ChoosesPlainOrEngineeringForm) {
     const FormatCase cases[] = {
         {"whole", 12, "", "12"},

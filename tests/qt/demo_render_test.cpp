@@ -34,6 +34,12 @@ protected:
         demo.window().show();
         view = host.view(demo.window());
         QCoreApplication::processEvents();
+        // The first field takes the focus, and its text cursor blinks; the
+        // picture is of the window at rest.
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->clearFocus();
+        }
+        QCoreApplication::processEvents();
         image = view->grab().toImage();
         image.save("demo_render.png"); // to look at
     }

@@ -62,7 +62,8 @@ namespace fs = std::filesystem;
 }
 
 std::string runUnder(const char* locale) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "ziru_qt_locale";
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("ziru_qt_locale_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "work");
     pid_t child = fork();

@@ -64,7 +64,7 @@ TEST_F(MainWindowScenario, ResistanceTheMotorCannotTurnAgainst) {
                                            ohms + "\nenter RppText\ndump Main\n");
         const JsonValue dump = only(lines, "window").at(0);
         expectNoPoint(dump);
-        EXPECT_EQ(text(dump, "PeakEffLabel"), "Peakeff  .0% (computed)");
+        EXPECT_EQ(text(dump, "PeakEffLabel"), "Peakeff  0.0% (computed)");
         EXPECT_EQ(messages(lines).back(),
                   "No operating point: the motor cannot turn on this supply, check Rm, Io, the "
                   "ESC consumption and the voltage");

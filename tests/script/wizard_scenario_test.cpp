@@ -4,6 +4,7 @@
 
 #include "script/json_reader.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -90,6 +91,68 @@ TEST(WizardScenario, FromTheMenuThroughAPlaneAndBack) {
     EXPECT_EQ(shown(help, "HelpTextBox").rfind("Step1 : red labels", 0), 0u);
 
     EXPECT_EQ(lines[5].find("window")->text, "Main");
+}
+
+// The figures of a listed setup: "N. MOTOR  CS  PROPELLER  T gf  V m/s  P W ...".
+struct Listed {
+    std::string motor, propeller;
+    int cells = 0;
+    long thrust = 0; // gf
+};
+
+Listed listed(const std::string& item) {
+    Listed l;
+    const size_t motor = item.find(". ") + 2;
+    const size_t cells = item.find("  ", motor);
+    l.motor = item.substr(motor, cells - motor);
+    const size_t s = item.find("S  ", cells);
+    l.cells = std::stoi(item.substr(cells + 2, s - cells - 2));
+    const size_t gf = item.find(" gf");
+    const size_t thrust = item.rfind("  ", gf) + 2;
+    l.propeller = item.substr(s + 3, thrust - 2 - (s + 3));
+    l.thrust = std::stol(item.substr(thrust, gf - thrust));
+    return l;
+}
+
+TEST(WizardScenario, LibraryListsSetupsAndAcceptTakesOneToTheMainWindow) {
+    struct Plane {
+        const char* name;
+        const char* typed; // the wizard's fields, as typed
+        int entry;         // of the list, accepted
+    };
+    const Plane planes[] = {
+        {"default trainer", "", 0},
+        {"heavier sport", "select TypeCombo 3\ntype AUWText 1600\nenter AUWText\n", 2},
+        {"small parkflyer on LiFe",
+         "select TypeCombo 1\ntype AUWText 350\nenter AUWText\ntype WingAreaText 15\n"
+         "enter WingAreaText\nselect CellTypeCombo 2\n",
+         5},
+    };
+    for (const Plane& plane : planes) {
+        SCOPED_TRACE(plane.name);
+        const std::vector<JsonValue> lines =
+            run(std::string("menu WizardGenericMnu\n") + plane.typed +
+                "menu CloseMnu\n"
+                "menu WizardLibraryMnu\n"
+                "select FoundCombo " +
+                std::to_string(plane.entry) +
+                "\nclick AcceptCmd\n"
+                "dump\n"
+                "menu CloseMnu\n"
+                "state\n");
+        ASSERT_GE(lines.size(), 2u);
+        const JsonValue& wizard = lines[lines.size() - 2];
+        const JsonValue& state = lines.back();
+        const JsonValue& list = *wizard.find("controls")->find("FoundCombo")->find("items");
+        ASSERT_EQ(list.items.size(), 10u);
+        const Listed l = listed(list.items[plane.entry].text);
+        EXPECT_EQ(state.find("CurMotor")->find("Name")->text, l.motor);
+        EXPECT_EQ(std::stoi(state.find("PackCellCount")->text), l.cells);
+        const JsonValue& prop = *state.find("CurProp");
+        EXPECT_EQ(prop.find("Brand")->text + " " + prop.find("Reference")->text, l.propeller);
+        EXPECT_EQ(std::lround(std::stod(state.find("OpThrust")->text)), l.thrust);
+        EXPECT_EQ(shown(wizard, "ClosestLabel"), l.motor + " + " + l.propeller + " >> Main");
+    }
 }
 
 } // namespace

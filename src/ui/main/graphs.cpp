@@ -4,7 +4,10 @@
 #include "plot/plot_frame.h"
 #include "plot/plot_to_screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace ziru {
 
@@ -51,6 +54,19 @@ int drawCurve(const AppState& s, Surface& surface, Rgb color, int first, int las
     return drawn;
 }
 
+// The last sample a lower graph draws: where the curves end, or further up
+// to the operating point when it lies beyond (as far as the scan reached),
+// so that the marker always sits on its curve.
+int lowerLast(const MainContext& m) {
+    const AppState& s = m.s;
+    if (!m.point.valid() || !(s.GraphImax > 0)) {
+        return s.CurveLast;
+    }
+    const double sample = std::ceil(200 * s.OpCurrent / s.GraphImax);
+    const int operating = static_cast<int>(std::clamp(sample, 0.0, 200.0));
+    return std::max(s.CurveLast, std::min(m.curves.reached, operating));
+}
+
 // The frame every lower graph shares, with its own Y range and title.
 Surface& lowerFrame(MainContext& m, const char* toolTip, double yMax, std::string yLabel) {
     AppState& s = m.s;
@@ -76,6 +92,27 @@ void placeMarker(Marker& marker, const PlotGraph& graph, double x, double y) {
     ScreenPoint point;
     PlotToScreen(x, y, point, graph);
     marker.move(point.x - 60.0, point.y - 60.0);
+}
+
+// The speed-drop curve's name, just above the curve where the plot has room
+// for it: the curve falls to the right and the efficiency curves stay
+// below it, so the text clears every curve.
+void labelSpeedDrop(Surface& surface, const PlotGraph& graph,
+                    const std::vector<ScreenPoint>& curve) {
+    const std::string label = "rpm / rpmo (%)";
+    const double height = surface.TextHeight(label);
+    ScreenPoint top;
+    PlotToScreen(0, graph.YAxis.ReqMax, top, graph);
+    for (const ScreenPoint& p : curve) {
+        const double y = p.y - height * 1.75;
+        if (y >= top.y) {
+            surface.ForeColor(kMagenta);
+            surface.CurrentX(p.x);
+            surface.CurrentY(y);
+            surface.Print(label);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -113,16 +150,13 @@ void Graph_Eta_I(MainContext& m) {
         }
         previous = point;
     }
-    bool first = true;
+    std::vector<ScreenPoint> speedDrop;
     for (const CurvePoint& p : curves.speedDrop) {
         PlotToScreen(p.I, p.percent, point, graph);
         surface.PSet(point.x, point.y, kMagenta);
-        if (first) {
-            surface.ForeColor(kMagenta);
-            surface.Print("rpm / rpmo (%)");
-            first = false;
-        }
+        speedDrop.push_back(point);
     }
+    labelSpeedDrop(surface, graph, speedDrop);
 }
 
 void Graph_Lower(MainContext& m) {
@@ -147,19 +181,21 @@ void Graph_W_I(MainContext& m) {
     std::string label = kilowatts ? "kW (out power)" : "W (out power)";
     Surface& surface = lowerFrame(m, "Green curve : Power In, Red : Power Out", s.PmaxRef / scale,
                                   label + "     " + s.CurMotor.Name);
-    drawCurve(s, surface, kRed, s.CurveFirst, s.CurveLast,
+    drawCurve(s, surface, kRed, s.CurveFirst, lowerLast(m),
               [&](int i) { return s.CurvePout[i] / scale; });
     drawCurve(
-        s, surface, kGreen, s.CurveFirst, s.CurveLast,
+        s, surface, kGreen, s.CurveFirst, lowerLast(m),
         [&](int i) { return sampleCurrent(s, i) * s.Vbat / scale; }, s.LowerPlot.YAxis.ReqMax);
 }
 
 void Graph_TC_I(MainContext& m) {
     AppState& s = m.s;
-    Surface& surface = lowerFrame(m, "Temperatures : copper (red) / ambient (green)", 150,
+    // 150 degC, or as far up as the operating point lies.
+    const double top = m.point.valid() && s.Tmotor > 150 ? 50 * std::ceil(s.Tmotor / 50) : 150;
+    Surface& surface = lowerFrame(m, "Temperatures : copper (red) / ambient (green)", top,
                                   "Temp. °C             " + s.CurMotor.Name);
     int last = drawCurve(
-        s, surface, kRed, s.CurveFirst, s.CurveLast, [&](int i) { return s.CurveTemp[i]; }, 150);
+        s, surface, kRed, s.CurveFirst, lowerLast(m), [&](int i) { return s.CurveTemp[i]; }, top);
     drawCurve(s, surface, kGreen, s.CurveFirst, last, [&](int) { return s.Tamb; });
 }
 
@@ -168,7 +204,7 @@ void Graph_rpm_I(MainContext& m) {
     double noLoadKrpm = s.Vbat * s.CurMotor.Kv / s.TotalRatio / 1000;
     Surface& surface = lowerFrame(m, "Propeller speed rpm (red)", noLoadKrpm,
                                   "rpm/1000              " + s.CurMotor.Name);
-    drawCurve(s, surface, kRed, s.CurveFirst, s.CurveLast,
+    drawCurve(s, surface, kRed, s.CurveFirst, lowerLast(m),
               [&](int i) { return s.CurveRpmProp[i] / 1000; });
 }
 

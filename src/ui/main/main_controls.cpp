@@ -119,6 +119,7 @@ MainControls::MainControls(Window& w) {
     motor.caption("rpm/V", 5, 2);
     ImaxText = &motor.row("Imax A / minute", "ImaxText", "", 6, 0, "for info");
     TimaxText = &motor.field("TimaxText", 6, 2, "for info");
+    motor.caption("min", 6, 3);
     WeText =
         &motor.field("WeText", 7, 1, "Important for a custom, Play a role on thermal behaviour");
     motor.caption("weight", 7, 0);
@@ -227,7 +228,7 @@ MainControls::MainControls(Window& w) {
     PeakEffFrame = &frame(w, "PeakEffFrame", "Short-time-ON Peakeff @ ", Place{2, 1});
     FrameGrid peak(w, *PeakEffFrame);
     auto peakValue = [&](const std::string& name, const char* caption, int column) {
-        peak.caption(caption, 0, column);
+        peak.caption(caption, 0, column).setAlign(Align::Right); // over its figure
         Label& value = peak.label(name, "", 1, column);
         value.setAlign(Align::Right);
         return &value;
@@ -248,7 +249,7 @@ MainControls::MainControls(Window& w) {
     LowerOption = &w.addOptionGroup("LowerOption");
     const char* lower[] = {"Power In(G)  Out(Red)", "Motor speed", "Temperature (estim.)"};
     for (int i = 0; i < 3; ++i) {
-        LowerOption->add(i, LowerFrame, Place{0, i}).setCaption(lower[i]);
+        LowerOption->add(i, LowerFrame, Place{i, 0}).setCaption(lower[i]);
     }
     Wpict = &w.add<PictureBox>("Wpict", Place{2, 2, 1, 1, true});
     Wpict->setSize(7200, 4300);

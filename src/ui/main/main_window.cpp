@@ -172,11 +172,8 @@ void MainWindow::connectMenus() {
             links_.showMorePerfs();
         }
     };
-    c.WizardGenericMnu->onClick = [this] {
-        if (links_.showWizard) {
-            links_.showWizard();
-        }
-    };
+    c.WizardGenericMnu->onClick = following(links_.showWizard);
+    c.WizardLibraryMnu->onClick = following(links_.showWizardLibrary);
     c.AboutBoxMnu->onClick = following(links_.showAbout);
     c.DealersMnu->onClick = following(links_.showDealers);
     c.QuitMnu->onClick = [this] { quit(); };

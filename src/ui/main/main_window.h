@@ -23,6 +23,8 @@ struct MainWindowLinks {
     std::function<void(int32_t saveMode)> showFiles;
     // The plane wizard, modal.
     std::function<void()> showWizard;
+    // The same, with the closest catalog setups being searched for.
+    std::function<void()> showWizardLibrary;
     std::function<void()> showMotorDetails;
     std::function<void()> showMotorPicture;
     // A motor is chosen in the list: a picture of the previous one closes.

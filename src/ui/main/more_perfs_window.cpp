@@ -12,7 +12,7 @@ namespace {
 // A quotient, or "n.a." where its divisor is zero (a motor without weight,
 // or no current).
 std::string quotient(double numerator, double divisor, const char* pattern) {
-    return divisor == 0 ? "n.a." : FormatDot(numerator / divisor, pattern);
+    return divisor == 0 ? "n.a." : FormatFigure(numerator / divisor, pattern);
 }
 
 } // namespace

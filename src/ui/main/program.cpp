@@ -4,6 +4,7 @@
 #include "io/window/open_save_window.h"
 #include "ui/help/about_window.h"
 #include "ui/help/dealers_window.h"
+#include "ui/main/found_setup_taken.h"
 #include "ui/main/help_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/more_perfs_window.h"
@@ -40,6 +41,7 @@ struct Program::Windows {
         };
         links.showMorePerfs = [this] { morePerfs.show(); };
         links.showWizard = [this] { wizard.show(); };
+        links.showWizardLibrary = [this] { wizard.showSearching(); };
         links.showMotorDetails = [this] { motorDetails.show(); };
         links.showMotorPicture = [this] { motorPicture.show(); };
         links.motorChosen = [this] { motorPicture.close(); };
@@ -53,6 +55,9 @@ struct Program::Windows {
             help.show(caption, height, width);
         };
         wizardLinks.showPreferences = [this] { prefs.show(); };
+        wizardLinks.acceptSetup = [this](const FoundSetup& f) {
+            TakeFoundSetup(main.context(), f);
+        };
         wizard.setLinks(std::move(wizardLinks));
         prefs.setLinks(PrefsLinks{[this] { selectOptimum(); }, {}});
         props.setLinks(PropsLinks{[this] { prefs.show(); }});
@@ -88,6 +93,10 @@ Program::~Program() = default;
 
 MainWindow& Program::mainWindow() {
     return windows_->main;
+}
+
+WizardWindow& Program::wizardWindow() {
+    return windows_->wizard;
 }
 
 void Program::start() {

@@ -12,6 +12,7 @@
 namespace ziru {
 
 class MainWindow;
+class WizardWindow;
 
 struct ProgramOptions {
     // Where the settings file lives (by its bare name) and what the path
@@ -30,6 +31,7 @@ public:
     void start();
 
     MainWindow& mainWindow();
+    WizardWindow& wizardWindow();
 
 private:
     struct Windows;

@@ -60,9 +60,9 @@ void DisplayProp(MainContext& m) {
     c.InchLabel0->setCaption(unit);
     c.InchLabel1->setCaption(unit);
     const char* lengthPattern = inches(s) ? "##0.##" : "##0.#";
-    c.PdiamText->setText(FormatDot(PropLengthShown(s.UnitProp, p.Diameter), lengthPattern));
-    c.PpitchText->setText(FormatDot(PropLengthShown(s.UnitProp, p.Pitch), lengthPattern));
-    c.NblText->setText(FormatDot(p.Blades, "##"));
+    c.PdiamText->setText(FormatFigure(PropLengthShown(s.UnitProp, p.Diameter), lengthPattern));
+    c.PpitchText->setText(FormatFigure(PropLengthShown(s.UnitProp, p.Pitch), lengthPattern));
+    c.NblText->setText(FormatFigure(p.Blades, "##"));
     // Only a generic propeller is edited; with a pitch typed as 0 its size
     // and blades stay editable, so that a pitch can be typed back.
     bool editable = s.PropSource == PropKind::Generic;
@@ -71,9 +71,9 @@ void DisplayProp(MainContext& m) {
     }
     bool absorbs = p.Pitch >= 0.0002 && p.Kpower > 0 && p.Blades > 0;
     if (absorbs) {
-        c.Kpower->setText(FormatDot(p.Kpower, "0.###"));
-        c.K2text->setText(FormatDot(p.K2, "0.###"));
-        c.N100WText->setText(FormatDot(PropRpm100W(s, p), "#####0"));
+        c.Kpower->setText(FormatFigure(p.Kpower, "0.###"));
+        c.K2text->setText(FormatFigure(p.K2, "0.###"));
+        c.N100WText->setText(FormatFigure(PropRpm100W(s, p), "#####0"));
     } else {
         // No propeller, or a pitch typed as 0: nothing is absorbed.
         c.Kpower->setText("n.a.");
@@ -90,7 +90,7 @@ void DisplayProp(MainContext& m) {
     c.TorqLabel->setCaption(std::string(LabelOf(s.UnitTorque)));
     c.TempLabel->setCaption("Temp. (estim.)                           °" +
                             std::string(LabelOf(s.UnitTemp)));
-    c.TimeMotOnText->setText(FormatDot(s.TimeMotOn, "##0.0#"));
+    c.TimeMotOnText->setText(FormatFigure(s.TimeMotOn, "##0.0#"));
     if (!m.point.valid()) {
         // No operating point: no figure to show.
         for (TextBox* field :
@@ -100,24 +100,24 @@ void DisplayProp(MainContext& m) {
         }
         return;
     }
-    c.Motrpm->setText(FormatDot(s.TotalRatio * s.PropRpm, "#####0"));
-    c.PrpmText->setText(FormatDot(s.PropRpm, "####0"));
+    c.Motrpm->setText(FormatFigure(s.TotalRatio * s.PropRpm, "#####0"));
+    c.PrpmText->setText(FormatFigure(s.PropRpm, "####0"));
     c.ThrustText->setText(s.UnitThrust == ThrustUnit::GramForce
-                              ? FormatDot(s.OpThrust, "####0")
-                              : FormatDot(ThrustShown(s.UnitThrust, s.OpThrust), "###0.#"));
+                              ? FormatFigure(s.OpThrust, "####0")
+                              : FormatFigure(ThrustShown(s.UnitThrust, s.OpThrust), "###0.#"));
     double pitchSpeed = s.PropRpm * p.Pitch / 60; // m/s
-    c.PitchSpmsText->setText(FormatDot(SpeedShown(s.UnitSpeed, pitchSpeed), "###0.#"));
+    c.PitchSpmsText->setText(FormatFigure(SpeedShown(s.UnitSpeed, pitchSpeed), "###0.#"));
     bool small = s.OpTorque < 1000;
     bool metric = s.UnitTorque == TorqueUnit::MilliNewtonMetre;
     const char* torquePattern =
         metric ? (small ? "###0.#" : "####0") : (small ? "##0.##" : "###0.#");
-    c.TorqueText->setText(FormatDot(TorqueShown(s.UnitTorque, s.OpTorque), torquePattern));
-    c.VmotText->setText(FormatDot(m.point.EscVoltage, "##.###"));
-    c.ImText->setText(FormatDot(s.OpCurrent, "##.###"));
-    c.PeffText->setText(FormatDot(100 * s.OpEta, "###0.#"));
-    c.PinPText->setText(FormatDot(s.Pin, "###0.#"));
-    c.POutPText->setText(FormatDot(s.Pout, "###0.#"));
-    c.TempText->setText(FormatDot(TempShown(s.UnitTemp, s.Tmotor), "##0.#"));
+    c.TorqueText->setText(FormatFigure(TorqueShown(s.UnitTorque, s.OpTorque), torquePattern));
+    c.VmotText->setText(FormatFigure(m.point.EscVoltage, "##.###"));
+    c.ImText->setText(FormatFigure(s.OpCurrent, "##.###"));
+    c.PeffText->setText(FormatFigure(100 * s.OpEta, "###0.#"));
+    c.PinPText->setText(FormatFigure(s.Pin, "###0.#"));
+    c.POutPText->setText(FormatFigure(s.Pout, "###0.#"));
+    c.TempText->setText(FormatFigure(TempShown(s.UnitTemp, s.Tmotor), "##0.#"));
 }
 
 void PdiamCommitted(MainContext& m) {
@@ -156,8 +156,9 @@ void PpitchCommitted(MainContext& m) {
         H = kPropPitchRange.max;
         m.warn(m.lines(
             "warning : Propeller pitch out of range",
-            "Pitch = " + FormatDot(PropLengthShown(s.UnitProp, H), inches(s) ? "##0.##" : "##0.#") +
-                " " + std::string(LabelOf(s.UnitProp)) + " will be selected as the upper limit"));
+            "Pitch = " +
+                FormatFigure(PropLengthShown(s.UnitProp, H), inches(s) ? "##0.##" : "##0.#") + " " +
+                std::string(LabelOf(s.UnitProp)) + " will be selected as the upper limit"));
     }
     if (H < kPropPitchRange.min) {
         m.warn("warning : Propeller pitch = 0 : quasi no load test" + s.LineBreak);
@@ -223,10 +224,10 @@ std::string BladeTipSpeedText(const AppState& s, NumberLocale user) {
     const std::string& br = s.LineBreak;
     double tip = s.CurProp.Diameter * 3.14159265 * s.PropRpm / 60; // m/s
     double sound = SpeedOfSound(s.Tamb);
-    return "Blade tip speed (Ve several units)" + br + "Ve = " + FormatDot(tip, "####.0") + " m/s" +
-           br + "Ve = " + FormatDot(3.6 * tip, "####.0") + " km/h" + br +
-           "Ve = " + FormatDot(2.236936 * tip, "####.0") + " mph" + br +
-           "Ve = " + FormatDot(tip / sound, "0.00") + " mach" + br + br +
+    return "Blade tip speed (Ve several units)" + br + "Ve = " + FormatFigure(tip, "####.0") +
+           " m/s" + br + "Ve = " + FormatFigure(3.6 * tip, "####.0") + " km/h" + br +
+           "Ve = " + FormatFigure(2.236936 * tip, "####.0") + " mph" + br +
+           "Ve = " + FormatFigure(tip / sound, "0.00") + " mach" + br + br +
            "Note : mach 1 = " + FormatNumber(sound, "000.0", user) + " m/s";
 }
 
@@ -251,7 +252,7 @@ std::string PropellerHelpText(const AppState& s) {
         "There is a propeller calculator (main menu 'propellers')",
         "It computes Thrust and Power for any rpm speed",
     };
-    std::string text = FormatDot(s.PropCount, "###") + " Propellers";
+    std::string text = FormatFigure(s.PropCount, "###") + " Propellers";
     for (const char* line : kLines) {
         text += s.LineBreak + std::string(line[0] == '*' ? 7 : 5, ' ') + line;
     }

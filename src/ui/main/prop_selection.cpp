@@ -169,6 +169,7 @@ void ShowSelection(MainContext& m, const Selection& selection) {
 void UpDateProp(MainContext& m) {
     m.point = EvaluateProp(DriveOf(m.s), m.s.CurProp, PointInputsOf(m.s));
     ApplyPoint(m.s, m.point);
+    Graph_Lower(m); // drawn as far as the new operating point
     ShowPoint(m);
 }
 

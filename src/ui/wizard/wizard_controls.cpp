@@ -186,9 +186,11 @@ WizardControls::WizardControls(Window& w) {
     FrameRows closest(w, "ClosestFrame", "", Place{0, kFooterColumn});
     ClosestFrame = &closest.frame();
     ClosestLabel = &closest.label("ClosestLabel", "", 0, 0, 3);
-    SearchCmd = &closest.placeholder("SearchCmd", "Search", Place{0, 3});
+    SearchCmd = &closest.add<Button>("SearchCmd", Place{0, 3});
+    SearchCmd->setCaption("Search");
     AcceptCmd = &closest.placeholder("AcceptCmd", "Accept", Place{0, 4});
     DiscardCmd = &closest.placeholder("DiscardCmd", "Discard", Place{0, 5});
+    FoundCombo = &closest.add<ComboBox>("FoundCombo", Place{1, 0, 1, 6, true});
 }
 
 } // namespace ziru

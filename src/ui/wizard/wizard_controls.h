@@ -56,10 +56,11 @@ struct WizardControls {
     HScrollBar *WotScroll, *MinutesScroll;
     Label *WotLine, *MinutesLine, *CapacityLine;
 
-    // The closest catalog motor and propeller
+    // The closest catalog motor and propeller: the setups found, best first
     Frame* ClosestFrame;
     Label* ClosestLabel;
     Button *SearchCmd, *AcceptCmd, *DiscardCmd;
+    ComboBox* FoundCombo;
 };
 
 } // namespace ziru

@@ -1,8 +1,9 @@
 #include "ui/wizard/wizard_fields.h"
 
 #include "core/formats.h"
-#include "ui/wizard/wizard_units.h"
 #include "wizard/plane_limits.h"
+#include "wizard/plane_messages.h"
+#include "wizard/wizard_units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,12 +43,10 @@ ClearanceFit clearanceFit(double c, double s) {
 }
 
 void warnClearance(const WizardContext& w, ClearanceFit fit) {
-    const std::string& br = w.s.LineBreak;
     if (fit == ClearanceFit::Low) {
-        w.warn("Propeller clearance seems low" + br +
-               "Try to increase the number of propellers blades" + br + "or check the wing span");
+        w.warn(LowClearanceMessage(w.s.LineBreak));
     } else if (fit == ClearanceFit::High) {
-        w.warn("Propeller clearance seems exagerate given the wing span");
+        w.warn(std::string(kHighClearanceMessage));
     }
 }
 
@@ -57,10 +56,10 @@ void AUWCommitted(WizardContext& w) {
     double grams = AUWTyped(w.s.UnitMass, typedMagnitude(*w.c.AUWText));
     if (grams < kAUWRange.min) {
         grams = kAUWRange.min;
-        w.warn("Minimum all up weight is 10 grams (0.35 oz)");
+        w.warn(std::string(kMinAUWMessage));
     } else if (grams > kAUWRange.max) {
         grams = kAUWRange.max;
-        w.warn("Maximum all up weight is 40 kg (1410 oz)");
+        w.warn(std::string(kMaxAUWMessage));
     }
     w.s.PlaneData.AUW = static_cast<float>(grams);
 }
@@ -118,10 +117,10 @@ void CzmaxCommitted(WizardContext& w) {
     double czmax = typedMagnitude(*w.c.CzmaxText);
     if (czmax < kCzmaxRange.min) {
         czmax = kCzmaxRange.min;
-        w.warn("Czmax < 0.4 is not considered");
+        w.warn(std::string(kMinCzmaxMessage));
     } else if (czmax > kCzmaxRange.max) {
         czmax = kCzmaxRange.max;
-        w.warn("Czmax > 2 is not considered");
+        w.warn(std::string(kMaxCzmaxMessage));
     }
     w.s.PlaneData.Czmax = static_cast<float>(czmax);
 }

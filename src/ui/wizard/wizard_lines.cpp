@@ -1,7 +1,7 @@
 #include "ui/wizard/wizard_lines.h"
 
 #include "core/formats.h"
-#include "ui/wizard/wizard_units.h"
+#include "wizard/wizard_units.h"
 
 namespace ziru {
 

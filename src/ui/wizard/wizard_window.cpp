@@ -1,6 +1,7 @@
 #include "ui/wizard/wizard_window.h"
 
 #include "toolkit/dialog_text.h"
+#include "ui/wizard/found_setups.h"
 #include "ui/wizard/wizard_colours.h"
 #include "ui/wizard/wizard_fields.h"
 #include "ui/wizard/wizard_help.h"
@@ -11,10 +12,15 @@
 #include "wizard/wizard_state.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace ziru {
 
 namespace {
+
+// How long the window waits for the search before it shows its progress
+// and answers the user again: about one frame.
+constexpr std::chrono::milliseconds kSearchFrame{16};
 
 // Over the main window, as large as its three columns need.
 constexpr double kLeft = 600, kTop = 600;        // twips
@@ -58,6 +64,7 @@ WizardWindow::WizardWindow(AppState& state, Application& app)
     connectCells();
     connectFlight();
     connectMenus();
+    connectFinder();
 }
 
 void WizardWindow::setLinks(WizardLinks links) {
@@ -66,6 +73,11 @@ void WizardWindow::setLinks(WizardLinks links) {
 
 void WizardWindow::show() {
     app_.showModal(window_);
+}
+
+void WizardWindow::showSearching() {
+    searchOnLoad_ = true;
+    show();
 }
 
 std::function<void()> WizardWindow::input(void (*store)(WizardContext&), Step from) {
@@ -164,7 +176,6 @@ void WizardWindow::load() {
     window_.resize(kWidth, kHeight);
     c.ClosestFrame->setCaption("Closest couple " + s_.MakerName +
                                " motor reference  + propeller >> Main");
-    c.ClosestLabel->setCaption(s_.MakerName + " to be defined");
     if (!s_.PlaneDataReady) {
         s_.PlaneData = s_.DefaultPlane;
         s_.PlaneDataReady = true;
@@ -181,6 +192,11 @@ void WizardWindow::load() {
     selectStoredEntries();
     loading_ = false;
     run(Step::Plane, false);
+    discardFound();
+    if (searchOnLoad_) {
+        searchOnLoad_ = false;
+        search();
+    }
 }
 
 void WizardWindow::selectStoredEntries() {
@@ -332,6 +348,79 @@ void WizardWindow::showFlight() {
     c.WotLine->setCaption(l.Wot);
     c.MinutesLine->setCaption(l.Minutes);
     c.CapacityLine->setCaption(l.Capacity);
+}
+
+void WizardWindow::connectFinder() {
+    WizardControls& c = controls_;
+    c.SearchCmd->onClick = [this] { search(); };
+    c.AcceptCmd->onClick = [this] { acceptFound(); };
+    c.DiscardCmd->onClick = [this] { discardFound(); };
+    // A long line may not fit the list: the whole of it on hovering.
+    c.FoundCombo->onClick = [this] {
+        controls_.FoundCombo->setToolTip(controls_.FoundCombo->text());
+    };
+    window_.onUnload = [this] { search_.reset(); };
+}
+
+void WizardWindow::search() {
+    discardFound();
+    search_ = std::make_unique<FinderJob>(FinderInputsOfState(s_, result_), CatalogOf(s_));
+    controls_.ClosestLabel->setCaption("Searching...");
+    pollSearch();
+}
+
+void WizardWindow::pollSearch() {
+    if (!search_) {
+        return; // discarded or closed meanwhile
+    }
+    if (search_->waitFor(kSearchFrame)) {
+        showFound();
+        return;
+    }
+    controls_.ClosestLabel->setCaption("Searching... " +
+                                       FormatDot(100 * search_->progress(), "##0") + " %");
+    window_.application().host().coalesce(this, kSearchFrame, [this] { pollSearch(); });
+}
+
+void WizardWindow::showFound() {
+    WizardControls& c = controls_;
+    found_ = search_->result().setups;
+    search_.reset();
+    const WizardUnits units = WizardUnitsOf(s_);
+    for (size_t k = 0; k < found_.size(); ++k) {
+        c.FoundCombo->addItem(
+            FoundSetupLine(found_[k], static_cast<int>(k + 1), CatalogOf(s_), units));
+    }
+    const auto meeting =
+        std::count_if(found_.begin(), found_.end(), [](const FoundSetup& f) { return f.meets(); });
+    c.ClosestLabel->setCaption(found_.empty() ? "No catalog setup found"
+                                              : FormatDot(double(meeting), "#0") + " of " +
+                                                    FormatDot(double(found_.size()), "#0") +
+                                                    " meet the proposal");
+    c.FoundCombo->setIndex(found_.empty() ? -1 : 0);
+    c.AcceptCmd->setEnabled(!found_.empty());
+    c.DiscardCmd->setEnabled(true);
+}
+
+void WizardWindow::acceptFound() {
+    const int k = controls_.FoundCombo->index();
+    if (k < 0 || k >= static_cast<int>(found_.size()) || !links_.acceptSetup) {
+        return;
+    }
+    links_.acceptSetup(found_[k]);
+    controls_.ClosestLabel->setCaption(s_.CurMotor.Name + " + " + s_.CurProp.Brand + " " +
+                                       s_.CurProp.Reference + " >> Main");
+}
+
+void WizardWindow::discardFound() {
+    WizardControls& c = controls_;
+    search_.reset();
+    found_.clear();
+    c.FoundCombo->clear();
+    c.FoundCombo->setToolTip("");
+    c.AcceptCmd->setEnabled(false);
+    c.DiscardCmd->setEnabled(false);
+    c.ClosestLabel->setCaption(s_.MakerName + " to be defined");
 }
 
 } // namespace ziru

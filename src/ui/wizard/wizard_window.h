@@ -4,13 +4,16 @@
 // its step on; the window shows the result and keeps nothing else.
 
 #include "core/globals.h"
+#include "finder/finder_job.h"
 #include "toolkit/application.h"
 #include "ui/wizard/wizard_context.h"
 #include "ui/wizard/wizard_controls.h"
 #include "wizard/sizing.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ziru {
 
@@ -20,6 +23,8 @@ struct WizardLinks {
     std::function<void(const std::string& caption, double height, double width)> showHelp;
     // The preferences window, modal; units and air may change there.
     std::function<void()> showPreferences;
+    // Puts a setup found into the main window, as the user would choose it.
+    std::function<void(const FoundSetup&)> acceptSetup;
 };
 
 class WizardWindow {
@@ -37,6 +42,11 @@ public:
 
     // Opens the wizard modally; returns when it is closed.
     void show();
+    // Opens it with the search for the closest catalog setups under way.
+    void showSearching();
+
+    // The setups the last search found, best first.
+    const std::vector<FoundSetup>& found() const { return found_; }
 
 private:
     // Where a change enters the chain; each step runs those after it.
@@ -49,6 +59,15 @@ private:
     void connectCells();
     void connectFlight();
     void connectMenus();
+    void connectFinder();
+
+    // The search for the catalog setups closest to the proposal: started,
+    // watched without blocking the window, its list shown, taken, dropped.
+    void search();
+    void pollSearch();
+    void showFound();
+    void acceptFound();
+    void discardFound();
 
     // Runs the chain from `from` and shows what it changed; a new plane
     // check message is shown in a box when `boxes` is set.
@@ -73,6 +92,9 @@ private:
     WizardContext context_;
     WizardLinks links_;
     WizardResult result_;
+    std::unique_ptr<FinderJob> search_;
+    std::vector<FoundSetup> found_;
+    bool searchOnLoad_ = false;
     bool loading_ = false;
     // The plane check message last met, so that a lasting one boxes once.
     std::string checkMet_;

@@ -272,5 +272,30 @@ TEST(PathLabelText, LongFoldersAreShortenedInTheMiddle) {
     EXPECT_EQ(PathLabelText("/home/pilot", '/'), "/home/pilot/");
 }
 
+// However far the operating point lies (a propeller far too large, the
+// motor above 150 degC), each lower graph's red curve runs at least up to
+// its marker.
+TEST_F(MainWindowTest, LowerGraphsReachTheirMarker) {
+    control<OptionButton>("OptionProp(0)").userClick();
+    state.TimeMotOn = 30;
+    auto& diameter = control<TextBox>("PdiamText");
+    diameter.userType("18");
+    diameter.userEnter();
+    ASSERT_GT(state.Tmotor, 150);
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        control<OptionButton>("LowerOption(" + std::to_string(kind) + ")").userClick();
+        const Marker& marker = control<Marker>("W_mark");
+        double rightmost = 0;
+        for (const DrawOp& op : control<PictureBox>("Wpict").surface().Ops()) {
+            if (op.kind == DrawOp::Kind::Line && op.color == Rgb{255, 0, 0}) {
+                rightmost = std::max(rightmost, op.x2);
+            }
+        }
+        EXPECT_GE(rightmost, marker.left() + marker.width() / 2 - 1);
+        EXPECT_GE(marker.top(), 0); // inside the graph, not above it
+    }
+}
+
 } // namespace
 } // namespace ziru

@@ -85,7 +85,7 @@ bool expectPhysical(RunningProgram& p) {
         }
         return false;
     }
-    EXPECT_EQ(p.control<TextBox>("ImText").text(), FormatDot(fresh.OpCurrent, "##.###"));
+    EXPECT_EQ(p.control<TextBox>("ImText").text(), FormatFigure(fresh.OpCurrent, "##.###"));
     for (const char* figure : kFigures) {
         EXPECT_GE(shown(p, figure), 0) << figure << " " << p.control<TextBox>(figure).text();
     }

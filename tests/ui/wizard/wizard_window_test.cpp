@@ -5,6 +5,7 @@
 #include "ui/wizard/wizard_help.h"
 #include "wizard_fixture.h"
 
+#include <algorithm>
 #include <random>
 
 namespace ziru {
@@ -72,7 +73,10 @@ TEST_F(WizardTest, OpensOnTheDefaultPlaneWithEveryFigure) {
     EXPECT_EQ(cells.max(), 15);
     EXPECT_EQ(control<HScrollBar>("WotScroll").value(), 75);
     EXPECT_EQ(control<HScrollBar>("MinutesScroll").value(), 10);
-    EXPECT_FALSE(control<Button>("SearchCmd").enabled());
+    EXPECT_TRUE(control<Button>("SearchCmd").enabled());
+    EXPECT_FALSE(control<Button>("AcceptCmd").enabled());
+    EXPECT_FALSE(control<Button>("DiscardCmd").enabled());
+    EXPECT_EQ(control<ComboBox>("FoundCombo").count(), 0);
     EXPECT_TRUE(dialogs.records().empty());
 }
 
@@ -398,4 +402,24 @@ TEST_F(WizardTest, RandomInputNeverBreaksTheFigures) {
 }
 
 } // namespace
+TEST_F(WizardTest, SearchListsTheClosestCatalogSetups) {
+    open();
+    control<Button>("SearchCmd").userClick();
+    const auto& list = control<ComboBox>("FoundCombo");
+    const std::vector<FoundSetup>& found = wizard.found();
+    ASSERT_EQ(list.count(), kFoundCount);
+    EXPECT_EQ(list.index(), 0);
+    EXPECT_EQ(list.items()[0].substr(0, 3), "1. ");
+    EXPECT_EQ(list.toolTip(), list.items()[0]);
+    EXPECT_TRUE(control<Button>("AcceptCmd").enabled());
+    const auto meeting =
+        std::count_if(found.begin(), found.end(), [](const FoundSetup& f) { return f.meets(); });
+    EXPECT_EQ(line("ClosestLabel"), std::to_string(meeting) + " of 10 meet the proposal");
+    for (int k = 0; k < list.count(); ++k) {
+        // A near-miss says why.
+        const bool reason = list.items()[k].find(" : ") != std::string::npos;
+        EXPECT_EQ(reason, !found[k].meets()) << list.items()[k];
+    }
+}
+
 } // namespace ziru

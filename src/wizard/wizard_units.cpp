@@ -1,4 +1,4 @@
-#include "ui/wizard/wizard_units.h"
+#include "wizard/wizard_units.h"
 
 #include "core/formats.h"
 
