@@ -202,6 +202,8 @@ int main(int argc, char** argv) {
     }
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName("Ziru");
+    // The installed menu entry: desktops show its name and icon for the windows.
+    QApplication::setDesktopFileName("org.ziru.Ziru");
     // ZIRU_EXIT_AFTER_FIRST_PAINT=1: the start-up is measured and the program ends.
     ziru::FirstPaintProbe firstPaint(started);
     if (ziru::FirstPaintProbe::requested()) {
