@@ -37,7 +37,10 @@ state
 
 std::string runUnder(const std::string& locale) {
     // The same working folder each time: the path label shows it.
-    const fs::path dir = fs::path(::testing::TempDir()) / "ziru_locale";
+    const fs::path dir =
+        fs::path(::testing::TempDir()) /
+        ("ziru_locale_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     const fs::path work = dir / "work";
     fs::remove_all(dir);
     fs::create_directories(work);

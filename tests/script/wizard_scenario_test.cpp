@@ -18,7 +18,10 @@ using testing::JsonValue;
 
 // Runs `scenario` in a fresh program; the JSON lines it printed.
 std::vector<JsonValue> run(const std::string& scenario) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "ziru_wizard_scenario";
+    const fs::path dir =
+        fs::path(::testing::TempDir()) /
+        ("ziru_wizard_scenario_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "scenario.txt", std::ios::binary) << scenario;
