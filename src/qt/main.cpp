@@ -23,12 +23,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,6 +51,24 @@ struct Options {
     std::vector<std::string> files;        // answers to the file dialogs, in order
 };
 
+// "1366x698": a window size of 1 to 10000 pixels each way; nullopt otherwise.
+std::optional<QSize> parseSize(std::string_view text) {
+    int width = 0, height = 0;
+    const char* end = text.data() + text.size();
+    auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+    if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') {
+        return std::nullopt;
+    }
+    auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+    if (heightError != std::errc() || afterHeight != end) {
+        return std::nullopt;
+    }
+    if (width < 1 || height < 1 || width > 10000 || height > 10000) {
+        return std::nullopt;
+    }
+    return QSize(width, height);
+}
+
 // nullopt (after saying why) when the command line is not understood.
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
@@ -63,13 +83,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         } else if (arg == "--dir" && i + 1 < argc) {
             options.dir = argv[++i];
         } else if (arg == "--size" && i + 1 < argc) {
-            int width = 0, height = 0;
-            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 ||
-                height <= 0 || width > 10000 || height > 10000) {
+            const std::optional<QSize> size = parseSize(argv[++i]);
+            if (!size) {
                 std::fprintf(stderr, "ziru: --size takes WIDTHxHEIGHT in pixels\n");
                 return std::nullopt;
             }
-            options.size = QSize(width, height);
+            options.size = *size;
         } else if (arg == "--window" && i + 1 < argc) {
             options.window = argv[++i];
         } else if (arg == "--click" && i + 1 < argc) {
