@@ -36,6 +36,7 @@ std::string lineOf(const Command& c) {
     case Verb::Leave:
     case Verb::Click:
     case Verb::Menu:
+    case Verb::RightClick:
         return line + " " + controlName(c);
     case Verb::Activate:
     case Verb::Dump:
@@ -45,6 +46,7 @@ std::string lineOf(const Command& c) {
     case Verb::File:
         return line + " " + c.text;
     case Verb::State:
+    case Verb::Clipboard:
         return line;
     }
     return line;
