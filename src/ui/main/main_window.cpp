@@ -260,8 +260,10 @@ void MainWindow::connectCompare() {
         {controls_.TempText, "Temp. (estim.)"}, {controls_.AirTempValue, "Air temperature"},
         {controls_.AltitudeValue, "Altitude"},
     };
-    for (const auto& [field, name] : figures) {
-        field->onRightClick = [this, name] { ShowInOtherUnits(context_, name); };
+    for (const auto& figure : figures) {
+        figure.first->onRightClick = [this, name = figure.second] {
+            ShowInOtherUnits(context_, name);
+        };
     }
 }
 
