@@ -1,5 +1,6 @@
 #include "core/formats.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -114,6 +115,9 @@ DecimalForm decimalForm(double a) {
     return d;
 }
 
+// Far beyond any double's exponent; keeps the sum with the digit count exact.
+constexpr long kExponentBound = 100000;
+
 // Decimal order of magnitude of a number in plain or exponent form whose
 // value lies outside the double range: above 0 for an overflow, below for
 // an underflow.
@@ -142,10 +146,10 @@ long orderOf(std::string_view number) {
         }
         auto [ptr, error] = std::from_chars(e.data(), e.data() + e.size(), exponent);
         if (error == std::errc::result_out_of_range) {
-            exponent = e.front() == '-' ? -100000 : 100000;
+            exponent = e.front() == '-' ? -kExponentBound : kExponentBound;
         }
     }
-    return order + exponent;
+    return order + std::clamp(exponent, -kExponentBound, kExponentBound);
 }
 
 // The value of a number in plain or exponent form, read with a decimal

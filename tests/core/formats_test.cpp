@@ -125,6 +125,9 @@ TEST(ParseLeadingNumber, ReadsTheLeadingNumberOnly) {
         {"12 34", 12},
         {"1e999", DBL_MAX},
         {"-1e999", -DBL_MAX},
+        {"1000e9223372036854775807", DBL_MAX},
+        {"0.001e-9223372036854775808", 0},
+        {"1e99999999999999999999", DBL_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
