@@ -47,6 +47,13 @@ void addOutputOptions(CLI::App& sub, OutputOptions& o) {
     sub.add_flag("--csv", o.csv, "Print CSV")->excludes(json);
 }
 
+// A fresh state that shows its figures in `units`.
+std::unique_ptr<AppState> freshStateIn(UnitSystem units) {
+    auto s = FreshState();
+    ApplyUnitSystem(*s, units);
+    return s;
+}
+
 // A state with the setup options applied, the chain run as the main window
 // runs it after a change ("Auto"), and the notes on the values given.
 struct Computed {
@@ -57,8 +64,7 @@ struct Computed {
 
 Computed compute(const SetupOptions& setup, const PropOptions& prop, UnitSystem units) {
     Computed c;
-    c.state = FreshState();
-    ApplyUnitSystem(*c.state, units);
+    c.state = freshStateIn(units);
     ApplySetup(*c.state, setup, c.notes);
     ChoosePropKind(*c.state, prop);
     c.chain = Recompute(*c.state, ChangeMode::Auto);
@@ -106,8 +112,7 @@ struct Proposed {
 
 Proposed propose(const PlaneOptions& plane, const SetupOptions& setup, UnitSystem units) {
     Proposed p;
-    p.state = FreshState();
-    ApplyUnitSystem(*p.state, units);
+    p.state = freshStateIn(units);
     ApplySetup(*p.state, setup, p.notes);
     ApplyPlane(*p.state, plane, p.notes);
     p.result = SizePowerSystem(WizardInputsOf(*p.state));
@@ -228,14 +233,11 @@ private:
     }
 
     void addMotors() {
-        CLI::App* sub = add("motors",
-                            "The motor catalog, or the motors whose name or style contains "
-                            "SEARCH",
-                            [this](UnitSystem units) {
-                                auto s = FreshState();
-                                ApplyUnitSystem(*s, units);
-                                return MotorsReport(*s, search_);
-                            });
+        CLI::App* sub =
+            add("motors",
+                "The motor catalog, or the motors whose name or style contains "
+                "SEARCH",
+                [this](UnitSystem units) { return MotorsReport(*freshStateIn(units), search_); });
         sub->add_option("SEARCH", search_, "Text to look for (letter case ignored)");
     }
 
@@ -245,8 +247,7 @@ private:
                 "The propeller library, or the propellers whose brand, reference, "
                 "category or material contains SEARCH",
                 [this](UnitSystem units) {
-                    auto s = FreshState();
-                    ApplyUnitSystem(*s, units);
+                    auto s = freshStateIn(units);
                     return PropellersReport(*s, search_, FindBrand(*s->Catalog, brand_));
                 });
         sub->add_option("SEARCH", search_, "Text to look for (letter case ignored)");
